@@ -7,6 +7,7 @@ import io
 import json
 import runpy
 import subprocess
+import sys
 from pathlib import Path
 
 import icon_style
@@ -53,6 +54,7 @@ def bake_drawing(output, source):
 
 
 def bake_script(output, source):
+    sys.path.append(str(source.parent))
     for name, picture in runpy.run_path(str(source))["pictures"]().items():
         save(output, source, name, picture)
 
@@ -76,8 +78,9 @@ def jobs(baked):
         name = str(source.relative_to(SOURCES))
         if source.suffix == ".svg":
             yield Job(name, [source], bake_drawing, (source,))
-        elif source.suffix == ".py":
-            yield Job(name, [source, Path(icon_style.__file__)], bake_script, (source,))
+        elif source.suffix == ".py" and not source.name.startswith("_"):
+            shared = sorted(source.parent.glob("_*.py"))
+            yield Job(name, [source, Path(icon_style.__file__), *shared], bake_script, (source,))
         elif source.suffix == ".icons":
             if not ICON_SET.exists():
                 raise BakeError("the icon set is missing: run 'npm ci'")
