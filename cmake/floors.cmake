@@ -1,0 +1,22 @@
+# What every target of ours is compiled with.
+add_library(brinehold_common INTERFACE)
+target_include_directories(brinehold_common INTERFACE "${PROJECT_SOURCE_DIR}/src")
+target_link_libraries(brinehold_common INTERFACE Brinehold::Format)
+target_precompile_headers(brinehold_common INTERFACE "${PROJECT_SOURCE_DIR}/cmake/precompiled.h")
+
+# add_floor(NAME FOLDER [EXCEPT subfolder] [ON floors below...] [USES libraries...])
+# Makes the library NAME from all sources under FOLDER.
+function(add_floor name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 floor "" EXCEPT "ON;USES")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(floor_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${floor_EXCEPT}/")
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC brinehold_common ${floor_ON} PRIVATE ${floor_USES})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE brinehold_common ${floor_ON})
+  endif()
+endfunction()
