@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/save/coordinate_dto.h"
+#include "state/util/date_time.h"
+#include "state/util/enums.h"
+#include "state/util/ordered_map.h"
+
+namespace Brinehold {
+
+class Player;
+
+// The record of the save file "Player".
+struct PlayerDTO {
+  std::string username;
+  std::string userId;
+  int currentLevel = 0;
+  int64_t currentExperience = 0;
+  std::string currentAvatarId;
+  OrderedMap<CurrencyType, int64_t> currencies;
+  bool wasDuringCarModeExploration = false;
+  CoordinateDTO lastLocation;
+  DateTime quitDate;
+  std::string saveVersion;
+
+  PlayerDTO() = default;
+  PlayerDTO(const Player& player, std::string saveVersion);
+
+  static void Members(auto& self, auto& member) {
+    member("username", self.username);
+    member("user_id", self.userId);
+    member("current_level", self.currentLevel);
+    member("current_experience", self.currentExperience);
+    member("current_avatar_id", self.currentAvatarId);
+    member("currencies", self.currencies);
+    member("was_during_car_mode_exploration", self.wasDuringCarModeExploration);
+    member.Required("last_location", self.lastLocation);
+    member("quit_date", self.quitDate);
+    member("save_version", self.saveVersion);
+  }
+};
+
+}  // namespace Brinehold

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/model/player.h"
+#include "state/save/saveable_service.h"
+
+namespace Brinehold {
+
+// Owns and saves the Player.
+class PlayerService : public SaveableService {
+ public:
+  Player& GetPlayer();
+
+  int GetCurrentLevel() { return GetPlayer().CurrentLevel(); }
+  bool HasReachedMaxLevel() { return GetPlayer().HasReachedMaxLevel(); }
+  void AddExperience(int64_t exp);
+  void ChangeAvatar(const std::string& avatarId);
+
+  // Null, with an error in the log, when the player holds none of that type.
+  Currency* GetCurrency(CurrencyType type);
+  bool HasEnoughCurrency(CurrencyType type, int64_t amount) {
+    return GetPlayer().HasEnoughCurrency(type, amount);
+  }
+  void AddCurrency(CurrencyType type, int64_t amount);
+  void AddCurrencies(const std::vector<std::pair<CurrencyType, int64_t>>& amounts);
+  // Spends nothing when the player has too little: ask HasEnoughCurrency first.
+  void SpendCurrency(CurrencyType type, int64_t amount);
+
+  // Comes with every fix, so it waits for the next write instead of causing one.
+  void SetUserLastLocation(Coordinate location) { GetPlayer().SetUserLastLocation(location); }
+  // Once the finds of a drive have been credited, so that they are not credited again.
+  void ClearCarModeExploration();
+
+  std::string SaveKey() const override { return "Player"; }
+  std::optional<std::string> Save(bool isQuitting) override;
+  void LoadData() override;
+
+ protected:
+  void CreateDefault() override;
+
+ private:
+  std::unique_ptr<Player> _player;
+};
+
+}  // namespace Brinehold
