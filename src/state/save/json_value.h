@@ -31,6 +31,8 @@ class JsonValue {
   bool IsInteger() const { return std::holds_alternative<int64_t>(_value); }
   bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(_value); }
   bool IsText() const { return std::holds_alternative<std::string>(_value); }
+  bool IsArray() const { return std::holds_alternative<Array>(_value); }
+  bool IsObject() const { return std::holds_alternative<Object>(_value); }
 
   bool AsBool() const;
   int64_t AsInteger() const;
