@@ -22,10 +22,11 @@ def add_lighthouse(model, foot, scale=1.0):
     model.add("Lamp", position=np.add(foot, (0, LIGHTHOUSE_LAMP * scale, 0)))
 
 
-def add_gulls(model, centre, radius):
+def add_gulls(model, centre, radius, size=1.0):
     places = ((0, 1, 0), (50, 0.8, 0.9), (200, 1.1, -0.7))
     flock = join(
-        gull().turned(roll=15).at(-radius * out, y).turned(yaw=yaw) for yaw, out, y in places
+        gull().scaled(size).turned(roll=15).at(-radius * out, y * size).turned(yaw=yaw)
+        for yaw, out, y in places
     )
     model.add("Gulls", flock, centre)
     _idle(model).spin("Gulls", (0, 1, 0))

@@ -44,6 +44,5 @@ WATER = colour("#4CCBDD")
 LAMP = colour("#FFE08A", Material.Glow)
 LAVA = colour("#FF7A22", Material.Glow)
 
-# The game multiplies these by the player's paint or a side's colour.
+# The game multiplies this by the player's paint.
 HULL = colour("#FFFFFF", Material.Hull)
-TEAM = colour("#FFFFFF", Material.Team)

@@ -124,8 +124,8 @@ def pennant(length, colour, tail=0.0, emblem=None):
     return flag + figure.warped(lambda x, y, z: (x + wave(z), y, z))
 
 
-def fly_flag(model, flag, position, name="Flag", heading=35):
+def fly_flag(model, flag, position, name="Flag", heading=35, parent=None):
     """Adds a flag that flutters in the model's Idle clip."""
-    model.add(name, flag, position, (0, heading, 0))
+    (parent or model).add(name, flag, position, (0, heading, 0))
     flutter = [(0, yaw, roll) for yaw, roll in ((-14, 3), (10, -3), (-6, 2), (16, -4))] * 2
     model.clip("Idle", 4, loop=True).turn(name, *flutter)

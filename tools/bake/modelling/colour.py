@@ -10,12 +10,10 @@ class Material(IntEnum):
     Solid = 0
     Cloth = 1  # Seen from both sides: sails, flags, leaves.
     Hull = 2  # Takes the player's paint.
-    Team = 3  # Takes the colour of a side.
-    Glow = 4  # Not lit: lamps, lava.
+    Glow = 3  # Not lit: lamps, lava.
 
 
-# What the paintable materials show until the game paints them (sRGB).
-DEFAULT_PAINT = {Material.Hull: (0.6, 0.3, 0.1), Material.Team: (0.16, 0.5, 0.85)}
+DEFAULT_PAINT = (0.6, 0.3, 0.1)  # What a hull shows until the game paints it, in sRGB.
 
 
 @dataclass(frozen=True)

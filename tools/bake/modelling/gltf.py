@@ -21,7 +21,7 @@ GRID_BITS = 12  # Corners snap to this fine a share of the mesh's reach, which c
 
 
 def _material(material):
-    paint = to_linear(DEFAULT_PAINT.get(material, (1, 1, 1))).round(4).tolist()
+    paint = to_linear(DEFAULT_PAINT if material == Material.Hull else (1, 1, 1)).round(4).tolist()
     surface = {"baseColorFactor": [*paint, 1], "metallicFactor": 0}
     entry = {"name": material.name, "pbrMetallicRoughness": surface}
     if material == Material.Cloth:
@@ -118,10 +118,11 @@ class _Writer:
             entry["children"] = [self.add_node(child) for child in node.children]
         return index
 
-    def add_clip(self, name, clip, nodes):
+    def add_clip(self, name, clip, nodes, tracks):
         names = [node.name for node in nodes]
         samplers, channels = [], []
-        for (node_name, path), keys in clip.tracks.items():
+        for node_name, path in tracks:
+            keys = clip.tracks.get((node_name, path), ())
             index = names.index(node_name)
             times = np.linspace(0, clip.seconds, max(2, (len(keys) - 1) * SAMPLES_PER_KEY + 1))
             positions, angles, scales = zip(*(clip.pose(nodes[index], time) for time in times))
@@ -156,6 +157,8 @@ def to_glb(model):
     if model.shores:
         shores = [_numbers(shore * (-1, 1), 2) for shore in model.shores]
         writer.document["nodes"][0]["extras"] = {"shores": shores}
+    # Every clip sets all that any clip moves, so that none leaves a limb behind for the next.
+    tracks = sorted({track for clip in model.clips.values() for track in clip.tracks})
     for name, clip in model.clips.items():
-        writer.add_clip(name, clip, list(model.root.walk()))
+        writer.add_clip(name, clip, list(model.root.walk()), tracks)
     return writer.finish()

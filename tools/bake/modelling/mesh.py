@@ -76,13 +76,11 @@ class Mesh:
         colours = np.where(where[:, None], colour.rgb, self.colours)
         return Mesh(self.triangles, colours, np.where(where, colour.material, self.materials))
 
-    def with_paint(self, paints=DEFAULT_PAINT):
-        """Turns paintable materials into plain colours, given sRGB paint by material."""
-        colours, materials = self.colours.copy(), self.materials.copy()
-        for material, paint in paints.items():
-            colours[self.materials == material] *= paint
-            materials[self.materials == material] = Material.Solid
-        return Mesh(self.triangles, colours, materials)
+    def with_paint(self, paint=DEFAULT_PAINT):
+        """Fixes the hull's paint, given in sRGB, as the game would apply it."""
+        hull = self.materials == Material.Hull
+        colours = np.where(hull[:, None], self.colours * paint, self.colours)
+        return Mesh(self.triangles, colours, np.where(hull, Material.Solid, self.materials))
 
     def only(self, where):
         return Mesh(self.triangles[where], self.colours[where], self.materials[where])

@@ -57,7 +57,7 @@ class Clip:
 
     def spin(self, node, axis, turns=1):
         """Whole turns at a steady speed. `axis` is a unit (pitch, yaw, roll)."""
-        self.tracks[node, "rotation"] = np.outer(np.linspace(0, 360 * turns, 5), axis)
+        self.tracks[node, "rotation"] = np.outer(np.linspace(0, 360 * turns, 4 * turns + 1), axis)
         return self
 
     def drift(self, node, offset, growth):
