@@ -1,0 +1,60 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/collider.h"
+
+// One collider as Bullet knows it. For this folder only.
+namespace Engine {
+
+inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+class Body {
+ public:
+  Body(btDynamicsWorld& world, Collider& collider, uint64_t serial)
+      : _world(world), _collider(collider), _serial(serial) {}
+  ~Body() { Leave(); }
+
+  static Body& Of(const btCollisionObject* object) { return *static_cast<Body*>(object->getUserPointer()); }
+
+  Collider& GetCollider() const { return _collider; }
+  uint64_t Serial() const { return _serial; }
+  int Layer() const { return _form.Layer; }
+  bool IsTrigger() const { return _form.IsTrigger; }
+  bool IsDriven() const { return _form.IsDriven; }
+
+  // Takes over whatever the game has changed about the collider and its object.
+  void FollowObject();
+  // Takes the result of a step.
+  void AfterStep();
+  // Shows a driven object between its last two steps, so that it glides at any frame rate.
+  void ShowBetweenSteps(float share);
+  // Leaves Bullet, to come back with fresh pairs at the next FollowObject.
+  void Leave();
+
+ private:
+  struct Form {
+    Vec3 HalfExtents{0};
+    int Layer = 0;
+    bool IsTrigger = false, IsDriven = false;
+    bool operator==(const Form&) const = default;
+  };
+
+  Ref<Rigidbody> FindDriver() const;
+  void Enter(const Form& form);
+  void NoticeLeap();
+
+  btDynamicsWorld& _world;
+  Collider& _collider;
+  uint64_t _serial;
+  Form _form;
+  Ref<Rigidbody> _driver;
+  std::unique_ptr<btCollisionShape> _shape;
+  std::unique_ptr<btRigidBody> _body;
+  // The object's position at the last two steps, and as it was last shown.
+  Vec3 _previous{0}, _current{0}, _shown{0};
+  Vec3 _centerOffset{0};
+};
+
+}  // namespace Engine

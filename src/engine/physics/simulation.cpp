@@ -1,0 +1,198 @@
+#include "engine/physics/simulation.h"
+
+#include <array>
+
+#include "engine/physics/body.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+// Solids that have met rest a hair apart, and still count as touching.
+constexpr float TouchingGap = 0.02f;
+
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+    const Body& a = Body::Of(static_cast<btCollisionObject*>(first->m_clientObject));
+    const Body& b = Body::Of(static_cast<btCollisionObject*>(second->m_clientObject));
+    if (Ignored[a.Layer()] & MaskOf(b.Layer())) return false;
+    return a.IsTrigger() || b.IsTrigger() || a.IsDriven() || b.IsDriven();
+  }
+
+  std::array<LayerMask, LayerCount> Ignored{};
+};
+
+// Bullet would skip a pair of bodies that it does not move itself; a trigger must see those too.
+struct Dispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
+};
+
+struct OverlapResult : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper* second, int, int) override {
+    // The probe is the one without a body.
+    const btCollisionObject* found =
+        (first->getCollisionObject()->getUserPointer() ? first : second)->getCollisionObject();
+    if (point.getDistance() <= 0) Found[Body::Of(found).Serial()] = &Body::Of(found);
+    return 0;
+  }
+
+  std::map<uint64_t, Body*> Found;
+};
+
+bool Holds(const Collider& collider, Vec3 point) {
+  const Vec3 local = glm::inverse(collider.GetObject().Rotation()) * (point - collider.WorldCenter());
+  const Vec3 half = collider.HalfExtents();
+  return collider.IsRound() ? glm::length(local) < half.x : Bounds{-half, half}.Contains(local);
+}
+
+// Only the few contact points of a few hundred colliders are ever needed; the default pools take megabytes.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
+}  // namespace
+
+struct Simulation::Bullet {
+  btDefaultCollisionConfiguration Configuration{SmallPools()};
+  Dispatcher Pairs{&Configuration};
+  btDbvtBroadphase Broadphase;
+  btSequentialImpulseConstraintSolver Solver;
+  PairFilter Filter;
+  btDiscreteDynamicsWorld Dynamics{&Pairs, &Broadphase, &Solver, &Configuration};
+};
+
+Simulation::Simulation() : _bullet(std::make_unique<Bullet>()) {
+  _bullet->Dynamics.setGravity({0, 0, 0});
+  _bullet->Dynamics.setForceUpdateAllAabbs(false);
+  // Overlapping bodies are moved apart without being given speed, so nothing rebounds.
+  _bullet->Dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+  _bullet->Dynamics.getPairCache()->setOverlapFilterCallback(&_bullet->Filter);
+  World::Get<Scenes>().OnSceneCleared.Subscribe(*this, [this] { _bullet->Filter.Ignored = {}; });
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::Add(Collider& collider) {
+  _bodies.push_back(std::make_unique<Body>(_bullet->Dynamics, collider, _nextSerial++));
+}
+
+void Simulation::Remove(Collider& collider) {
+  std::erase_if(_bodies, [&](const auto& body) { return &body->GetCollider() == &collider; });
+  // Blanked and not erased, because this may be called while they are being reported.
+  for (auto* contacts : {&_contacts, &_formerContacts}) {
+    for (Contact& contact : *contacts) {
+      if (contact.First == &collider || contact.Second == &collider) contact.First = contact.Second = nullptr;
+    }
+  }
+}
+
+void Simulation::IgnoreLayers(int first, int second, bool ignore) {
+  const auto set = [&](int layer, int other) {
+    LayerMask& mask = _bullet->Filter.Ignored.at(layer);
+    mask = ignore ? mask | MaskOf(other) : mask & ~MaskOf(other);
+  };
+  set(first, second);
+  set(second, first);
+  for (const auto& body : _bodies) {
+    if (body->Layer() == first) body->Leave();
+  }
+}
+
+std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+  FollowObjects();
+  btCollisionWorld::AllHitsRayResultCallback result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance))};
+  _bullet->Dynamics.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
+
+  std::vector<RaycastHit> hits;
+  for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
+    const Body& body = Body::Of(result.m_collisionObjects[i]);
+    if (!(layers & MaskOf(body.Layer())) || Holds(body.GetCollider(), ray.Origin)) continue;
+    hits.push_back({body.GetCollider(), FromBullet(result.m_hitPointWorld[i]),
+                    FromBullet(result.m_hitNormalWorld[i]), result.m_hitFractions[i] * maxDistance});
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const auto& a, const auto& b) { return a.Distance < b.Distance; });
+  return hits;
+}
+
+std::vector<Ref<Collider>> Simulation::Overlap(Vec3 center, float radius, LayerMask layers) {
+  FollowObjects();
+  btSphereShape sphere{radius};
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.getWorldTransform().setOrigin(ToBullet(center));
+  OverlapResult result;
+  _bullet->Dynamics.contactTest(&probe, result);
+
+  std::vector<Ref<Collider>> colliders;
+  for (const auto& [serial, body] : result.Found) {
+    if (layers & MaskOf(body->Layer())) colliders.emplace_back(body->GetCollider());
+  }
+  return colliders;
+}
+
+void Simulation::BeginFrame() { _secondsSinceStep += Time::Delta(); }
+
+void Simulation::FixedStep() {
+  _secondsSinceStep = std::max(_secondsSinceStep - Time::FixedDelta, 0.0f);
+  if (_bodies.empty()) return;
+  FollowObjects();
+  _bullet->Dynamics.stepSimulation(Time::FixedDelta, 0);
+  for (const auto& body : _bodies) body->AfterStep();
+
+  GatherContacts();
+  for (const Contact& contact : _formerContacts) {
+    if (!std::binary_search(_contacts.begin(), _contacts.end(), contact)) Report(contact, false);
+  }
+  for (const Contact& contact : _contacts) {
+    if (!std::binary_search(_formerContacts.begin(), _formerContacts.end(), contact)) Report(contact, true);
+  }
+}
+
+void Simulation::Update() {
+  for (const auto& body : _bodies) body->ShowBetweenSteps(_secondsSinceStep / Time::FixedDelta);
+}
+
+void Simulation::FollowObjects() {
+  for (const auto& body : _bodies) body->FollowObject();
+}
+
+void Simulation::GatherContacts() {
+  _formerContacts.swap(_contacts);
+  _contacts.clear();
+  for (int i = 0; i < _bullet->Pairs.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *_bullet->Pairs.getManifoldByIndexInternal(i);
+    const Body &first = Body::Of(manifold.getBody0()), &second = Body::Of(manifold.getBody1());
+    const bool isTrigger = first.IsTrigger() || second.IsTrigger();
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
+      if (point.getDistance() > (isTrigger ? 0 : TouchingGap)) continue;
+      _contacts.push_back({std::minmax({first.Serial(), second.Serial()}), first.GetCollider(),
+                           second.GetCollider(), FromBullet(point.getPositionWorldOnB()),
+                           FromBullet(point.m_normalWorldOnB), isTrigger});
+      break;
+    }
+  }
+  std::sort(_contacts.begin(), _contacts.end());
+}
+
+// A handler may switch either collider off. Both still hear of a contact that one of them has heard of.
+void Simulation::Report(const Contact& contact, bool isEntry) const {
+  if (!contact.First || !contact.Second) return;
+  Collider &first = *contact.First, &second = *contact.Second;
+  if (contact.IsTrigger) {
+    const auto event = isEntry ? &Collider::OnTriggerEnter : &Collider::OnTriggerExit;
+    (first.*event).Raise(second);
+    (second.*event).Raise(first);
+  } else if (isEntry) {
+    first.OnCollisionEnter.Raise({second, contact.Point, contact.Normal});
+    second.OnCollisionEnter.Raise({first, contact.Point, -contact.Normal});
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/system.h"
+
+namespace Engine {
+
+class Body;
+
+// The colliders of a world, in Bullet. The game goes through "engine/physics/physics.h".
+class Simulation : public System {
+ public:
+  Simulation();
+  ~Simulation() override;
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void IgnoreLayers(int first, int second, bool ignore);
+  std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
+  std::vector<Ref<Collider>> Overlap(Vec3 center, float radius, LayerMask layers);
+
+ private:
+  struct Bullet;
+  struct Contact {
+    std::pair<uint64_t, uint64_t> Serials;
+    Ref<Collider> First, Second;
+    Vec3 Point, Normal;  // The normal points away from the second.
+    bool IsTrigger;
+
+    bool operator<(const Contact& other) const { return Serials < other.Serials; }
+  };
+
+  Order GetOrder() const override { return Order::Physics; }
+  void BeginFrame() override;
+  void FixedStep() override;
+  void Update() override;
+
+  void FollowObjects();
+  void GatherContacts();
+  void Report(const Contact& contact, bool isEntry) const;
+
+  std::unique_ptr<Bullet> _bullet;
+  std::vector<std::unique_ptr<Body>> _bodies;  // By serial, so that a replay reports in the same order.
+  std::vector<Contact> _contacts, _formerContacts;
+  uint64_t _nextSerial = 0;
+  float _secondsSinceStep = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#include "engine/physics/physics.h"
+#include "support/near.h"
+#include "support/test_world.h"
+
+namespace Engine {
+namespace {
+
+template <typename Shape, typename Size>
+Shape& Place(Vec3 position, Size size, int layer = DefaultLayer) {
+  Shape& shape = Spawn<Shape>(nullptr, size);
+  shape.GetObject().SetPosition(position);
+  shape.GetObject().SetLayer(layer);
+  return shape;
+}
+
+TEST(Physics, ATriggerReportsEntriesAndExits) {
+  TestWorld world;
+  auto& range = Place<SphereCollider>({0, 0, 0}, 700.0f, 7);
+  range.IsTrigger = true;
+  Object& island = Place<BoxCollider>({100, 0, 0}, Vec3{40}, 12).GetObject();
+  std::string story;
+  range.OnTriggerEnter.Subscribe(world, [&] { story += "in "; });
+  range.OnTriggerExit.Subscribe(world, [&] { story += "out "; });
+
+  const struct {
+    Action Change;
+    const char* Heard;
+  } steps[] = {{[] {}, "in "},
+               {[&] {
+                  island.SetPosition({-650, 0, 5});
+                },
+                ""},
+               {[&] {
+                  island.SetPosition({600, 0, 600});
+                },
+                "out "},
+               {[&] { range.Radius = 900; }, "in "},
+               {[&] {
+                  range.SetEnabled(false);
+                  range.SetEnabled(true);
+                },
+                "in "},
+               {[&] { Physics::IgnoreLayerCollision(12, 7); }, "out "},
+               {[&] { Physics::IgnoreLayerCollision(7, 12, false); }, "in "},
+               {[&] { Destroy(island); }, ""}};
+  for (const auto& step : steps) {
+    step.Change();
+    world.RunFrames(5);
+    EXPECT_EQ(std::exchange(story, ""), step.Heard) << "step " << &step - steps;
+  }
+}
+
+TEST(Physics, ABodyGlidesUntilAWallStopsIt) {
+  TestWorld world;
+  auto& hull = Place<BoxCollider>({0, 0, 0}, Vec3{2});
+  Object& ship = hull.GetObject();
+  ship.Add<Rigidbody>().Velocity = {6, 0, 0};
+  Place<BoxCollider>({11, 0, 0}, Vec3{2, 10, 50});
+  std::vector<Vec3> normals;
+  hull.OnCollisionEnter.Subscribe(world, [&](const Collision& hit) { normals.push_back(hit.Normal); });
+
+  world.RunFrames(10);
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = ship.Position().x;
+    world.RunFrames();
+    EXPECT_NEAR(ship.Position().x - before, 0.1, 0.005);
+  }
+  world.RunSeconds(3);
+  EXPECT_THAT(ship.Position(), IsNear(9, 0, 0, 0.15f));
+  EXPECT_THAT(normals, testing::ElementsAre(IsNear(-1, 0, 0)));
+
+  ship.SetPosition({-20, 0, 0});
+  world.RunFrames(3);
+  EXPECT_THAT(ship.Position(), IsNear(-20, 0, 0, 0.1f));
+}
+
+TEST(Physics, QueriesSeeObjectsWhereTheyAreNow) {
+  TestWorld world;
+  Place<SphereCollider>({0, 0, 0}, 700.0f, 7);
+  auto& far = Place<BoxCollider>({0, 0, 30}, Vec3{2}, 12);
+  auto& near = Place<SphereCollider>({50, 0, 0}, 1.0f, 3);
+  world.RunFrames(2);
+  near.GetObject().SetPosition({0, 0, 10});
+
+  const auto hits = Physics::RaycastAll({});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].Target, &near);
+  EXPECT_THAT(hits[1].Point, IsNear(0, 0, 29, 0.05f));
+  EXPECT_EQ(Physics::Raycast({}, 100, MaskOf(12))->Target, &far);
+  EXPECT_FALSE(Physics::Raycast({}, 8));
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 25}, 5, MaskOf(3, 12)), testing::ElementsAre(&far));
+}
+
+}  // namespace
+}  // namespace Engine
