@@ -148,7 +148,8 @@ def idol():
 
 
 def wall():
-    return buildings.rampart(3, 1.2).scaled(0.62)
+    pillar = box(0.7, 1.9, 1.2, STONE.shade(0.92), 0.12, top=GRASS).at(1.3).paired()
+    return (buildings.rampart(2.8, 1.2) + pillar + nature.tuft(LEAF).at(0.4, 0, -0.7)).scaled(0.58)
 
 
 def stores():

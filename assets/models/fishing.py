@@ -117,7 +117,7 @@ def pufferfish():
 
 def fishing_spot():
     """A shoal that circles at the surface under gulls, with two fish that leap in turn."""
-    model = Model("FishingSpot", shores=[[bearing(30 * i, 0.9) for i in range(12)]])
+    model = Model("FishingSpot")
     ripples = join(
         hoop(radius, 0.06, WHITE.mix(WATER, 0.3), 18, 3).scaled(1, 0.4, 1) for radius in (1.5, 2.9)
     )

@@ -3,7 +3,10 @@
 from modelling.colour import colour
 from modelling.mesh import join
 from modelling.model import Model
-from modelling.shapes import ball, box, circle, cutout, cylinder, hoop, lathe, oblong, rod, tube
+
+from modelling.shapes import (
+    ball, box, circle, cutout, cylinder, hoop, lathe, oblong, rod, slab, tube,
+)  # fmt: skip
 from parts import figure, goods, wardrobe
 from parts.figure import Outfit, heights, pitches, rolls, yaws
 from parts.hull import Hull
@@ -27,8 +30,8 @@ def _afloat(name, mesh, radius):
 
 def _add_castaway_clips(model):
     wave = model.clip("Idle", 4, loop=True)
-    wave.turn("ArmRight", *rolls(*[105, 150] * 6)).turn(
-        "ArmLeft", *rolls(-5, -5, -10, -135, -100, -140, -100, -135, -10)
+    wave.turn("ArmRight", *rolls(*[70, 122] * 6)).turn(
+        "ArmLeft", *rolls(-5, -5, -10, -118, -75, -122, -75, -118, -10)
     )
     wave.move("Hips", *heights(0, 0, 0, 0, 0, 0.22, 0, 0.22, 0, 0, 0, 0)).turn(
         "Torso", *rolls(*[5, -3] * 3)
@@ -39,7 +42,7 @@ def _add_castaway_clips(model):
         "Head", *pitches(-14)
     )
     for side, name in ((-1, "Left"), (1, "Right")):
-        cheer.turn("Arm" + name, *rolls(*[side * 85, side * 140] * 2))
+        cheer.turn("Arm" + name, *rolls(*[side * 65, side * 122] * 2))
         cheer.turn("Leg" + name, *rolls(*[0, side * 28] * 2))
 
     topple = model.clip("Defeat", 1.6)
@@ -49,7 +52,7 @@ def _add_castaway_clips(model):
     )
     for side, name in ((-1, "Left"), (1, "Right")):
         topple.turn(
-            "Arm" + name, *rolls(*[side * angle for angle in (60, 130, 50, 140, 70, 140, 150)])
+            "Arm" + name, *rolls(*[side * angle for angle in (60, 115, 40, 120, 60, 120, 120)])
         )
 
 
@@ -74,7 +77,17 @@ def raft():
         [(0.6, 0.52), (0.34, 0.64), (0.33, 0.72), (0.26, 0.86)], [THATCH, CORAL, THATCH], 9
     )
     head = straw_hat.roughened(0.02).turned(pitch=-12).at(z=0.08) + wardrobe.beard(hair, 0.2)
-    outfit = Outfit(figure.TANNED, hair, WHITE, BLUE, head, stripe=CORAL, boots=figure.TANNED)
+    kerchief = slab([(0, 0), (-0.3, -0.4), (0, -0.7), (0.28, -0.45)], 0.04, GOLD)
+    outfit = Outfit(
+        figure.TANNED,
+        hair,
+        WHITE,
+        BLUE,
+        head,
+        right_hand=kerchief,
+        stripe=CORAL,
+        boots=figure.TANNED,
+    )
     figure.add_figure(deck.add("Survivor", position=(0, 0.32, 0.25)), outfit)
     deck.add("Rope", position=(0, 0.35, 1.55))
     _add_castaway_clips(model)

@@ -65,8 +65,8 @@ def _build_quay(land, z, length):
 
 
 def harbour_island():
-    coast = (24, 25.5, 23, 25, 23.5, 26, 27, 21, 13, 14, 23, 26, 22.5, 25, 23, 25)
-    beach = (2, 2, 2.5, 3, 3, 3, 3, 4, 2, 3, 6, 6, 3, 2, 2, 2)
+    coast = (24, 25.5, 23, 25, 23.5, 26, 27, 13.5, 12, 13.5, 23, 26, 22.5, 25, 23, 25)
+    beach = (2, 2, 2.5, 3, 3, 3, 3, 2, 2, 2, 6, 6, 3, 2, 2, 2)
     land = Land(
         coast, beach, 11, hills=[(0, 12, 17, 4), (19, -11, 9, 1.8), (-15, 6, 9, 2)], facet=3
     )
@@ -102,7 +102,7 @@ def harbour_island():
             (-19, -7, 260),
             (-12, -12.5, 170),
             (-17.5, -13, 220),
-            (12.5, -12, 190),
+            (13.5, -13.5, 190),
             (20, -3, 90),
             (18, 4, 70),
         ]
@@ -110,7 +110,7 @@ def harbour_island():
         land.put(palm(seed, 5 + seed % 3 * 0.6), px, pz, yaw)
     for seed, (px, pz, size) in enumerate([(24, -17, 1.8), (20, -21.5, 1.1), (-26, -12, 1.5)]):
         land.put_offshore(rock(seed, height=1.5), px, pz, size)
-    land.scatter(tree, 14, 1.4)
+    land.scatter(tree, 12, 1.4, within=(0, 18, 25))
     land.scatter(lambda seed: bush(seed, blossom=(PINK, GOLD)[seed % 2]), 12, 0.8)
     land.scatter(lambda seed: flower(), 14, 0.4)
     land.scatter(rocks, 3, on_beach=True, scale=(0.6, 1))

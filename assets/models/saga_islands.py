@@ -7,6 +7,7 @@ import numpy as np
 
 from modelling.colour import colour
 from modelling.shapes import cone, lathe
+from modelling.space import bearing
 from parts import buildings
 from parts.land import Land, Soil
 from parts.landmarks import add_gulls, add_lighthouse, add_volcano
@@ -39,30 +40,32 @@ CLEARINGS = {"Area1": (3, -26.5), "Area2": (-7, -8.5), "Area3": (2, 9.5), "Ruins
 SUMMIT = (-7, 30)
 
 
-def _coast(seed):
-    """A rounded oblong, longer from south to north, with bays and headlands."""
+def _coast(seed, hand, inlets):
+    """A rounded oblong, longer from south to north. `inlets` are (bearing, depth); a cape's is below 0."""
     chance = random.Random(seed)
     distances = []
-    for i in range(30):
-        angle = i * math.tau / 30
-        plain = (abs(math.sin(angle) / 25.5) ** 2.8 + abs(math.cos(angle) / 44) ** 2.8) ** (
-            -1 / 2.8
+    for degrees in range(0, 360, 10):
+        x, z = bearing(degrees)
+        plain = (abs(x / 27.5) ** 2.8 + abs(z / 45) ** 2.8) ** (-1 / 2.8)
+        cut = sum(
+            depth * math.exp(-(((degrees - hand * at % 360) / 13) ** 2)) for at, depth in inlets
         )
-        distances.append(plain + chance.uniform(0.3, 2.8) * (1 if i % 2 else -0.6))
+        distances.append(plain - cut + chance.uniform(-0.8, 0.8))
     return distances
 
 
 class SagaIsland:
     """The road, level stones and clearings that all three share. `hand` -1 mirrors the layout."""
 
-    def __init__(self, seed, hand, soil, road, bank):
+    def __init__(self, seed, hand, soil, road, bank, inlets):
         self.hand = hand
         hills = [
             (hand * x, z, radius, height)
             for x, z, radius, height in ((19, 8, 9, 3.5), (-20, -10, 7, 2.6), (16, -27, 7, 2.4))
         ]
-        beach = (2, 2, 2.6, 2, 3.4, 3, 5.5, 3.4, 2.4, 3, 2, 2.4)
-        self.land = land = Land(_coast(seed), beach, seed, bank, hills, soil, facet=3)
+        coast = _coast(seed, hand, inlets)
+        beach = (2.4, 3, 3.6, 3, 4, 4.5, 5.5, 4.5, 3.6, 3.4, 3, 3)
+        self.land = land = Land(coast, beach, seed, bank, hills, soil, facet=3)
         self._sockets = {}
         for name, (x, z) in CLEARINGS.items():
             land.reserve(hand * x, z, RADIUS + 0.6)
@@ -74,9 +77,10 @@ class SagaIsland:
         for level, distance in enumerate(np.linspace(3, travelled[-1] - 6, LEVELS), 1):
             x, z = (np.interp(distance, travelled, values) for values in curve.T)
             land.put(stone, x, z)
+            land.reserve(x, z - 2, 2.6)  # No tree may hide it from the south.
             self._sockets[f"Level{level}"] = land.spot(x, z, 0.42)
 
-        landing = -_coast(seed)[15] + 3.5
+        landing = -coast[len(coast) // 2] + 3.5
         land.put(buildings.pier(8, 2.2, 0.9), 0, landing, y=0)
         land.put(buildings.rowing_boat(CORAL), hand * 3, landing - 6, 12, y=0)
         self._sockets["Berth"] = (-hand * 5.5, 0, landing - 7.5)
@@ -86,7 +90,7 @@ class SagaIsland:
 
     def ring_with_rocks(self, stone, cap=None):
         for seed, (x, z, size) in enumerate(
-            [(29, 14, 2.2), (31, 9, 1.2), (-29, -22, 2), (22, -40, 1.6), (-27, 31, 2.4)]
+            [(31, 26, 2.2), (27, 31, 1.2), (-29, -33, 2), (19, -45, 1.6), (-26, 39, 2.4)]
         ):
             self.land.put_offshore(rock(seed, stone, 1.6, cap), *self.place(x, z), size)
 
@@ -98,7 +102,9 @@ class SagaIsland:
 
 
 def palmhaven():
-    island = SagaIsland(21, 1, Soil(), SAND, 1.3)
+    island = SagaIsland(
+        21, 1, Soil(), SAND, 1.3, [(255, 8.5), (225, -5), (48, 7), (105, -4), (290, -3)]
+    )
     land = island.land
     land.raise_ground(peak(9, 14, 2, sides=9), *SUMMIT)
     land.raise_ground(peak(5.5, 8, 4), -15, 25)
@@ -114,7 +120,8 @@ def palmhaven():
     land.put(buildings.tent(), 14.5, -24, 30)
     land.put(buildings.campfire(), 12.5, -27)
     island.ring_with_rocks(ROCK, GRASS)
-    land.scatter(lambda seed: palm(seed, 4.4), 22, 1.8)
+    land.scatter(lambda seed: palm(seed, 4.4), 12, 2)
+    land.scatter(lambda seed: palm(seed, 4.4), 10, 2, on_beach=True)
     land.scatter(tree, 12, 1.6)
     land.scatter(lambda seed: bush(seed, blossom=(PINK, GOLD)[seed % 2]), 20)
     land.scatter(lambda seed: flower((WHITE, PINK)[seed % 2]), 30, 0.4)
@@ -126,8 +133,10 @@ def palmhaven():
 
 
 def emberpeak():
-    soil = Soil(colour("#B9A28A"), colour("#9A8674"), BASALT, colour("#C2B257"), colour("#D9A44E"))
-    island = SagaIsland(22, -1, soil, colour("#8C7466"), 1.8)
+    soil = Soil(colour("#B9A28A"), colour("#9A8674"), BASALT, colour("#BDBE5A"), colour("#E6B558"))
+    island = SagaIsland(
+        22, -1, soil, colour("#8C7466"), 1.8, [(85, 5), (118, -7), (240, 7), (310, -5), (55, -4)]
+    )
     land = island.land
     x, z = island.place(*SUMMIT)
     land.reserve(x, z, 10)
@@ -155,7 +164,9 @@ def stormcrown():
     soil = Soil(
         colour("#DDD8C6"), colour("#BDBBAE"), ROCK.shade(0.85), colour("#58AD7E"), colour("#8CCB9C")
     )
-    island = SagaIsland(23, 1, soil, STONE, 2.8)
+    island = SagaIsland(
+        23, 1, soil, STONE, 2.8, [(142, -7), (112, 5), (232, 6), (268, -6), (300, 4), (65, -6)]
+    )
     land = island.land
     slate = ROCK.mix(BLUE, 0.15)
     snowy = (slate.shade(0.85), slate, SNOW, SNOW)

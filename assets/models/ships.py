@@ -48,7 +48,7 @@ class Shipwright:
 
     def headsail(self, tip, place, height, colours):
         """A jib from the bowsprit's tip up to the mast at `place`."""
-        clew = self.hull.on_deck((place + 1) / 2 - 0.03, -0.7, 1.7)
+        clew = self.hull.on_deck((place + 1) / 2 - 0.03, 0.7, 1.7)
         self.fit(jib(self.hull.on_deck(place, lift=height), tip, clew, colours))
 
     def launch(self, anchor_place=0.8):
@@ -73,7 +73,7 @@ def sloop():
     ship.stow(hatch(), 0.38)
     ship.stow(barrel().scaled(0.9), 0.72, 0.7)
     ship.stow(parcel().scaled(0.8), 0.7, -0.75)
-    stripes = [WHITE, CREAM, WHITE, CORAL, WHITE, CREAM, WHITE]
+    stripes = [WHITE, CORAL, WHITE, CREAM]
     ship.step_mast(0.54, 9, square_sail(7.2, 6.2, 5, stripes), flag=pennant(2.4, CORAL))
     ship.headsail(ship.bowsprit(1.9), 0.54, 8.6, [CREAM, WHITE])
     return ship.launch()

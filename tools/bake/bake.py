@@ -46,6 +46,7 @@ def run_job(job, baked):
     try:
         job.function(output, *job.arguments)
     except Exception as error:
+        remove(baked, output.written)
         return set(), describe(error)
     return output.written, None
 
@@ -64,9 +65,13 @@ def remove(baked, names):
         (baked / name).unlink(missing_ok=True)
 
 
+def key_prefix(step):
+    return step.__name__ + ": "
+
+
 def bake_step(step, baked, stamps):
     """Brings one step's outputs up to date and returns its errors."""
-    prefix = step.__name__ + ": "
+    prefix = key_prefix(step)
     jobs = {prefix + job.name: job for job in step.jobs(baked)}
     inputs = {key: fingerprint([step.__file__, *job.inputs]) for key, job in jobs.items()}
     due = [key for key in jobs if not stamps.is_fresh(key, inputs[key])]
@@ -91,16 +96,27 @@ def bake_step(step, baked, stamps):
     return errors
 
 
-def bake(baked):
-    """Runs every step and returns the errors."""
+def drop_retired_steps(steps, baked, stamps):
+    """Removes what was baked by steps that no longer exist."""
+    prefixes = tuple(map(key_prefix, steps))
+    earlier_outputs = stamps.outputs()
+    for key in stamps.keys():
+        if not key.startswith(prefixes):
+            stamps.forget(key)
+    remove(baked, earlier_outputs - stamps.outputs())
+
+
+def bake(baked, steps):
+    """Runs the steps and returns the errors."""
     baked.mkdir(parents=True, exist_ok=True)
     stamps = Stamps(baked)
     # Several build folders share one output folder, and may be building at once.
     with open(stamps.folder / "lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         stamps.load()
+        drop_retired_steps(steps, baked, stamps)
         errors = []
-        for step in find_steps():
+        for step in steps:
             try:
                 errors += bake_step(step, baked, stamps)
             except Exception as error:
@@ -113,7 +129,7 @@ def main():
     parser.add_argument("folder", type=Path, help="where the baked files go")
     # Jobs already run side by side; numpy's own threads would only fight them.
     os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
-    errors = bake(parser.parse_args().folder.resolve())
+    errors = bake(parser.parse_args().folder.resolve(), find_steps())
     for error in errors:
         print(f"bake: {error}", file=sys.stderr)
     return 1 if errors else 0

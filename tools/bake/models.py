@@ -36,7 +36,7 @@ def run_script(output, name):
         if not (SCRIPTS / f"{address}.glb").exists():
             output.write(f"models/{address}.glb", to_glb(make()))
     for file_name, make in getattr(script, "PICTURES", {}).items():
-        make().save(output.path(f"pictures/{file_name}"), optimize=True, quality=86)
+        make().save(output.path(f"pictures/{file_name}"), optimize=True, quality=82)
 
 
 def copy_model(output, name):

@@ -7,7 +7,7 @@ from pathlib import Path
 
 
 @cache
-def _content_hash(path):
+def content_hash(path):
     return hashlib.sha1(path.read_bytes()).digest()
 
 
@@ -15,7 +15,7 @@ def fingerprint(paths):
     """A hash of names and contents. Times and folders play no part, so a copied tree stays valid."""
     digest = hashlib.sha1()
     for path in map(Path, paths):
-        digest.update(path.name.encode() + _content_hash(path))
+        digest.update(path.name.encode() + content_hash(path))
     return digest.hexdigest()
 
 

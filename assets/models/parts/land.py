@@ -112,9 +112,15 @@ class Land:
             )
         triangles = [t for outer, inner in zip(rings, rings[1:]) for t in _stitch(outer, inner)]
         triangles += list(fan(rings[-1], soil.turf).triangles)
-        rise = [np.mean([corner[1] for corner in triangle]) - self._bank for triangle in triangles]
-        colours = [soil.turf.mix(soil.high_turf, min(round(up), 3) / 3) for up in rise]
-        return Mesh.of(triangles, colours)
+        return Mesh.of(triangles, [self._turf_colour(soil, t, facet) for t in triangles])
+
+    def _turf_colour(self, soil, triangle, facet):
+        """Paler on high ground, and in broad patches."""
+        x, y, z = np.mean(triangle, axis=0)
+        patch = math.sin(x / facet * 0.6 + 2 * math.sin(z / facet * 0.35)) * math.cos(
+            z / facet * 0.5
+        )
+        return soil.turf.mix(soil.high_turf, np.clip(round(y - self._bank + patch * 2), -1, 3) / 3)
 
     def spot(self, x, z, lift=0.0):
         """The point on the ground, or on the water where there is none."""

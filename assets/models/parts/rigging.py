@@ -10,7 +10,7 @@ from modelling.space import lerp
 from parts.palette import CREAM, DARK_WOOD, GOLD, WHITE, WOOD
 
 CANVAS = [WHITE, CREAM]
-BRACE = -16  # Yards are swung round a little, so that sails show from the side too.
+BRACE = 16  # Yards are swung round a little, so that sails show from the side too.
 
 
 def mast(height, wood=WOOD):
@@ -55,14 +55,14 @@ def square_sail(top, width, drop, colours=CANVAS, emblem=None, ragged=False):
     return (sail + tube(yard, (0.08, 0.14, 0.08), DARK_WOOD, 5)).turned(yaw=BRACE)
 
 
-def gaff_sail(foot, hoist, boom, colours=CANVAS, swing=24):
+def gaff_sail(foot, hoist, boom, colours=CANVAS, swing=-24):
     """A four-sided sail that trails behind its mast between two spars."""
     tack, clew = (0, foot, -0.2), (0, foot + 0.35, -boom)
     throat, peak = (0, foot + hoist, -0.2), (0, foot + hoist + boom * 0.42, -boom * 0.72)
 
     def point(across, down):
         flat = lerp(lerp(throat, peak, across), lerp(tack, clew, across), down)
-        return flat - (boom * 0.2 * math.sin(across * 2.5) * math.sin(down * math.pi), 0, 0)
+        return flat + (boom * 0.2 * math.sin(across * 2.5) * math.sin(down * math.pi), 0, 0)
 
     spars = rod(tack, clew, 0.12, DARK_WOOD, 5) + rod(throat, peak, 0.1, DARK_WOOD, 5)
     return (_canvas(point, colours, 5, 5) + spars).turned(yaw=swing)
@@ -75,12 +75,12 @@ def jib(head, tack, clew, colours=CANVAS):
 
     def point(across, down):
         flat = lerp(top, lerp(low, clew, across), down)
-        return flat - (fullness * math.sin(across * 2.3) * math.sin(down * 2.5), 0, 0)
+        return flat + (fullness * math.sin(across * 2.3) * math.sin(down * 2.5), 0, 0)
 
     return _canvas(point, colours, 4, 3) + cord(head, tack, 0.04, DARK_WOOD)
 
 
-def battened_sail(foot, height, width, colours, swing=38):
+def battened_sail(foot, height, width, colours, swing=-38):
     """A junk's sail: a fan of panels between bamboo battens."""
     panels = 5
 
@@ -89,7 +89,7 @@ def battened_sail(foot, height, width, colours, swing=38):
         luff = (0, foot + height * 0.72 * up, width * (0.24 - 0.06 * up))
         reach = width * (0.72 + 0.2 * math.sin(up * 2.6) - 0.42 * up**3)
         flat = lerp(luff, (0, foot + 0.25 + height * up, -reach), across)
-        return flat - (0.2 + width * 0.1 * math.sin(across * math.pi), 0, 0)
+        return flat + (0.2 + width * 0.1 * math.sin(across * math.pi), 0, 0)
 
     sail = _canvas(point, lambda row, column: colours[row % len(colours)], panels, 4)
     battens = join(
@@ -124,7 +124,7 @@ def pennant(length, colour, tail=0.0, emblem=None):
     return flag + figure.warped(lambda x, y, z: (x + wave(z), y, z))
 
 
-def fly_flag(model, flag, position, name="Flag", heading=35, parent=None):
+def fly_flag(model, flag, position, name="Flag", heading=-35, parent=None):
     """Adds a flag that flutters in the model's Idle clip."""
     (parent or model).add(name, flag, position, (0, heading, 0))
     flutter = [(0, yaw, roll) for yaw, roll in ((-14, 3), (10, -3), (-6, 2), (16, -4))] * 2

@@ -131,7 +131,7 @@ def quiver(fletching):
 
 def _held(upright):
     """Turns a weapon drawn upright, with its edge toward +X, to lie in a hand."""
-    return upright.turned(yaw=-90).turned(pitch=75)
+    return upright.turned(yaw=-90).turned(pitch=70, yaw=12)
 
 
 def cutlass():

@@ -65,24 +65,26 @@ def render(mesh, camera, backdrop=None, oversampling=2):
     mesh, normals = mesh.only(seen), np.where(away[:, None], -normals, normals)[seen]
     faces, nearness = rasterise(corners[seen], width, height)
 
-    def rays_through(mask):
-        rows, columns = np.nonzero(mask)
-        return camera.rays((columns + 0.5) / oversampling, (rows + 0.5) / oversampling)
-
-    covered = faces >= 0
-    faces = faces[covered]
-    points = camera.position + rays_through(covered) / nearness[covered][:, None]
-    sunlight = sun.reaches(points + normals[faces] * sun.texel * 2)[:, None]
     shaded, lit = _face_colours(mesh, normals, sun)
-    colours = shaded[faces] + (lit - shaded)[faces] * sunlight
 
-    pixels = np.zeros((height, width, 4), dtype=np.uint8)
-    if backdrop:
-        pixels[covered, :3] = backdrop.veil(colours, points, camera) * 255
-        covered[covered] = points[:, 1] >= backdrop.level
-        pixels[~covered, :3] = backdrop.paint(rays_through(~covered), camera, sun) * 255
-        pixels[:, :, 3] = 255
-    else:
-        pixels[covered, :3] = colours * 255
-        pixels[covered, 3] = 255
-    return Image.fromarray(pixels).resize(camera.size, Image.LANCZOS)
+    def draw_row(row):
+        rays = camera.rays(
+            np.arange(0.5, width) / oversampling, np.full(width, row + 0.5) / oversampling
+        )
+        covered = faces[row] >= 0
+        face = faces[row, covered]
+        points = camera.position + rays[covered] / nearness[row, covered][:, None]
+        sunlight = sun.reaches(points + normals[face] * sun.texel * 2)[:, None]
+        colours = shaded[face] + (lit[face] - shaded[face]) * sunlight
+        pixels = np.ones((width, 4))
+        if backdrop:
+            pixels[covered, :3] = backdrop.veil(colours, points, camera)
+            covered[covered] = points[:, 1] >= backdrop.level
+            pixels[~covered, :3] = backdrop.paint(rays[~covered], camera, sun)
+        else:
+            pixels[covered, :3] = colours
+            pixels[~covered] = 0
+        return (pixels * 255).astype(np.uint8)
+
+    picture = Image.fromarray(np.stack([draw_row(row) for row in range(height)]))
+    return picture.resize(camera.size, Image.LANCZOS)

@@ -59,12 +59,8 @@ class Sea:
 
     def veil(self, colours, points, camera):
         """Adds the haze of distance."""
-        distance = np.linalg.norm(points - camera.position, axis=1)
-        return _blend(
-            colours,
-            HAZE,
-            (distance / self._visibility) ** 2 / (1 + (distance / self._visibility) ** 2),
-        )
+        thickness = (((points - camera.position) / self._visibility) ** 2).sum(axis=1)
+        return _blend(colours, HAZE, thickness / (1 + thickness))
 
     def _water(self, points, steepness, sun):
         spots = points[:, ::2]
