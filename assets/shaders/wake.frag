@@ -1,0 +1,14 @@
+// Stamps a wake into the sea mask: blue for the density of its foam, alpha for the paler water.
+in vec2 vUv;  // Across, from -1 to 1; and age, from 0 to 1.
+in vec4 vColor;
+
+out vec4 oMask;
+
+void main() {
+  float across = abs(vUv.x);
+  float youth = 1.0 - vUv.y;
+  float inside = 1.0 - smoothstep(0.8, 1.0, across);
+  float edges = smoothstep(0.45, 0.8, across) * youth;
+  float churn = (1.0 - smoothstep(0.0, 0.7, across)) * youth * youth * youth;
+  oMask = vec4(0.0, 0.0, max(edges * 0.85, churn), youth) * inside * vColor.a;
+}

@@ -1,0 +1,148 @@
+#include "view.glsl"
+#include "sunlight.glsl"
+
+uniform float uTime;
+uniform float uReach;
+uniform vec3 uDeepColor;
+uniform vec3 uFarColor;
+uniform vec3 uShallowColor;
+uniform vec2 uPatternOrigin;
+uniform vec2 uWaveSize;  // The spacing of the wavelets in metres, and the share of those twice as large.
+uniform vec2 uRight;     // The camera's right on the water.
+uniform vec2 uViewSize;
+uniform vec4 uChartPlace;  // The chart's north-west corner, and its uv for each metre.
+uniform float uChartOpacity;
+uniform sampler2D uChart;
+uniform sampler2D uMask;  // Shallows, surf, a wake's foam, a wake's paler water.
+uniform sampler2D uNoise;
+
+in vec3 vFromEye;
+
+out vec4 oColor;
+
+const vec3 FoamColor = vec3(0.96, 0.99, 1.0);
+const vec3 ShadowTint = vec3(0.66, 0.76, 0.86);
+const float Tau = 6.2831853;
+
+struct Waves {
+  float swell;   // Broad and slow, about -1 to 1.
+  float ripple;  // Fine and quick, about 0 to 1.
+  float crest;   // The little white strokes.
+  float glint;
+};
+
+// A step that is one pixel wide.
+float Edge(float threshold, float value) {
+  return clamp((value - threshold) / max(fwidth(value), 1e-5) + 0.5, 0.0, 1.0);
+}
+
+vec3 Hash(vec2 cell) {
+  vec3 mixed = fract(mod(cell.xyx, 512.0) * vec3(0.1031, 0.103, 0.0973));
+  mixed += dot(mixed, mixed.yxz + 33.33);
+  return fract((mixed.xxy + mixed.yzz) * mixed.zyx);
+}
+
+// Turns an offset on the water so that x runs across the screen.
+vec2 FacingCamera(vec2 offset) { return vec2(dot(offset, uRight), dot(offset, vec2(-uRight.y, uRight.x))); }
+
+// Some cells hold a wavy stroke that swells, drifts and dies away.
+float Crest(vec2 place, vec2 pixel) {
+  vec3 luck = Hash(floor(place));
+  float life = fract(uTime * 0.16 + luck.z * 7.0);
+  float strength = sin(life * Tau * 0.5) * step(luck.z, 0.6);
+  vec2 local = FacingCamera(fract(place) - 0.5 - (luck.xy - 0.5) * 0.36);
+  local.y += (life - 0.5) * 0.1;
+
+  float along = local.x / (0.16 + 0.13 * strength);
+  float line = abs(local.y - 0.028 * sin(local.x * 24.0 + uTime * 1.3 + luck.x * Tau));
+  float thickness = 0.02 * strength * (1.0 - along * along);
+  return clamp((thickness - line) / pixel.y + 0.5, 0.0, 1.0) * clamp(thickness / pixel.y * 2.0, 0.0, 1.0);
+}
+
+// Some cells hold a four-pointed star that flashes now and then.
+float Glint(vec2 place, vec2 pixel) {
+  vec3 luck = Hash(floor(place) + 91.0);
+  float flash = pow(max(sin(uTime * (1.2 + luck.x) + luck.z * 40.0), 0.0), 10.0);
+  vec2 local = abs(FacingCamera(fract(place) - 0.5 - (luck.xy - 0.5) * 0.4));
+  local.y *= max(pixel.x / pixel.y, 0.5);
+  float star = sqrt(local.x) + sqrt(local.y);
+  return (1.0 - smoothstep(0.3 * flash, 0.44 * flash + 1e-4, star)) * flash;
+}
+
+Waves WavesAt(vec2 place) {
+  vec4 broad = texture(uNoise, place * 0.017 + uTime * vec2(0.0021, 0.0013));
+  vec2 bent = place + (broad.ba - 0.5) * 1.1;
+  float first = texture(uNoise, bent * vec2(0.06, 0.1) + uTime * vec2(0.004, 0.011)).g;
+  float second = texture(uNoise, bent * vec2(0.085, 0.13) - uTime * vec2(0.009, 0.004)).b;
+
+  vec2 pixel = fwidth(FacingCamera(place));
+  float nearness = 1.0 - smoothstep(0.035, 0.11, pixel.y);
+
+  Waves waves;
+  waves.swell = broad.r * 2.0 - 1.0;
+  waves.ripple = (first + second) * 0.5;
+  waves.crest = Crest(place, pixel) * nearness;
+  waves.glint = Glint(place * 1.7, pixel) * nearness * smoothstep(0.52, 0.62, broad.r);
+  return waves;
+}
+
+// The pattern keeps its size on screen: as the camera rises, small waves give way to larger ones.
+Waves WavesAtAnyHeight(vec2 position) {
+  Waves small = WavesAt(position / uWaveSize.x);
+  if (uWaveSize.y == 0.0) return small;
+  Waves large = WavesAt(position / (uWaveSize.x * 2.0));
+  return Waves(mix(small.swell, large.swell, uWaveSize.y), mix(small.ripple, large.ripple, uWaveSize.y),
+               mix(small.crest, large.crest, uWaveSize.y), mix(small.glint, large.glint, uWaveSize.y));
+}
+
+float Streets(vec2 position) {
+  vec2 uv = (position - uChartPlace.xy) * uChartPlace.zw;
+  vec2 fromCentre = abs(uv - 0.5);
+  float inside = 1.0 - smoothstep(0.42, 0.5, max(fromCentre.x, fromCentre.y));
+  return texture(uChart, uv).r * inside * uChartOpacity;
+}
+
+// A white rim that breathes, and thin lines that roll in towards it.
+float Surf(float nearness, Waves waves) {
+  float ragged = nearness + (waves.ripple - 0.5) * 0.3 * smoothstep(0.0, 0.2, nearness);
+  float rim = Edge(0.64 + 0.06 * sin(uTime * 1.1 + waves.swell * 3.0), ragged);
+  float roll = sin((ragged * 2.2 - uTime * 0.22 + waves.swell * 0.5) * Tau);
+  float rollers = Edge(1.0 - ragged * 0.9 + (0.5 - waves.ripple) * 0.8, roll) * smoothstep(0.04, 0.4, nearness);
+  return max(rim * 0.95, rollers * 0.6);
+}
+
+void main() {
+  vec3 position = uEye + vFromEye;
+  float range = length(vFromEye);
+  float steepness = abs(vFromEye.y) / range;
+  vec2 onScreen = gl_FragCoord.xy / uViewSize;
+  vec4 mask = texture(uMask, onScreen);
+  Waves waves = WavesAtAnyHeight(position.xz + uPatternOrigin);
+
+  // Deep below the camera, and paler with the sky's reflection further out.
+  float paleness = 0.62 * onScreen.y + 0.55 * (1.0 - steepness) - 0.04;
+  vec3 color = mix(uDeepColor, uFarColor, clamp(paleness + waves.swell * 0.12, 0.0, 1.0));
+  color += vec3(0.03, 0.036, 0.028) * Edge(0.6, waves.ripple + waves.swell * 0.05);
+  color -= vec3(0.012, 0.018, 0.012) * (1.0 - Edge(0.41, waves.ripple));
+
+  float shallows = mask.r + (waves.ripple - 0.5) * 0.22 * smoothstep(0.0, 0.15, mask.r);
+  color = mix(color, uShallowColor, 0.62 * smoothstep(0.0, 0.9, mask.r) + 0.2 * Edge(0.36, shallows));
+  color = mix(color, vec3(0.72, 0.94, 0.84), 0.55 * smoothstep(0.6, 1.0, shallows));
+  float caustics = 1.0 - smoothstep(0.0, 0.03, abs(waves.ripple - 0.5));
+  color += 0.06 * caustics * smoothstep(0.2, 0.6, mask.r);
+
+  float openSea = 1.0 - smoothstep(0.0, 0.3, max(mask.r, mask.a));
+  color = mix(color, FoamColor, Streets(position.xz) * (1.0 - smoothstep(0.2, 0.7, mask.r)));
+  color = mix(color, mix(uShallowColor, FoamColor, 0.4), mask.a * 0.5);
+
+  float wake = Edge(0.5, mask.b + (waves.ripple - 0.5) * 1.6 * smoothstep(0.0, 0.15, mask.b));
+  float foam = max(Surf(mask.g, waves), wake * (0.45 + 0.5 * mask.b));
+  color = mix(color, FoamColor, max(foam, waves.crest * openSea * 0.5));
+
+  float sunlit = Sunlit(position, vec3(0.0));
+  color = mix(color * ShadowTint, mix(color, vec3(1.0), waves.glint * 0.95), sunlit);
+
+  // The sheet ends at the far plane; melt it into the horizon before that.
+  color = mix(Hazed(color, range), uHazeColor, smoothstep(0.6, 0.98, range / uReach));
+  oColor = vec4(color, 1.0);
+}

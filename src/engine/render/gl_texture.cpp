@@ -1,0 +1,22 @@
+#include "engine/render/gl_texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gpu {
+
+void BindTexture(int unit, unsigned name) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void CreateTexture(GpuHandle& handle, int unit, Sampling sampling) {
+  BindTexture(unit, handle.Create());
+  const GLint wrap = sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+}  // namespace Engine::Gpu

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/vertex_array.h"
+
+namespace Engine {
+
+using PackedColor = std::array<uint8_t, 4>;
+PackedColor Pack(Color color);
+
+// There is no normal: faces are shaded flat.
+struct MeshVertex {
+  Vec3 Position{0};
+  Vec2 Uv{0};
+  PackedColor Tint{255, 255, 255, 255};
+  float Part = 0;  // The rigid part that carries the vertex; only models have more than one.
+};
+
+struct Geometry {
+  // Returns the vertex's index.
+  uint32_t Add(const MeshVertex& vertex);
+  // The front is the side from which the corners run counter-clockwise.
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+  void Clear();
+
+  std::vector<MeshVertex> Vertices;
+  std::vector<uint32_t> Indices;
+};
+
+// Triangles that can be drawn. Renderers that share a mesh are drawn in one call.
+class Mesh {
+ public:
+  explicit Mesh(Geometry geometry = {});
+
+  const Geometry& GetGeometry() const { return _geometry; }
+  void SetGeometry(const Geometry& geometry);
+
+  // Each part's bounds in its own space.
+  const std::vector<Bounds>& PartBounds() const { return _partBounds; }
+  int PartCount() const { return static_cast<int>(_partBounds.size()); }
+
+  // Needs a current context.
+  void Draw(int instances);
+
+ private:
+  void MeasureParts();
+
+  Geometry _geometry;
+  std::vector<Bounds> _partBounds;
+  VertexArray _array;
+  bool _hasChanged = true;
+};
+
+}  // namespace Engine

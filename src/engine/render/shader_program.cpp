@@ -1,0 +1,117 @@
+#include "engine/render/shader_program.h"
+
+#include <GLES3/gl3.h>
+
+#include <optional>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "platform/device.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* Preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr std::string_view IncludeStart = "#include \"";
+
+std::optional<std::string> ReadFile(const std::string& file) {
+  std::optional<std::string> text = CurrentDevice().Bundle.Read("shaders/" + file);
+  if (!text) Log::Error("The shader {file} is missing", file);
+  return text;
+}
+
+// An included file cannot include another.
+std::optional<std::string> ReadSource(const std::string& file) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) return std::nullopt;
+
+  std::string source = Preamble;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(IncludeStart)) {
+      const auto included = ReadFile(line.substr(IncludeStart.size(), line.rfind('"') - IncludeStart.size()));
+      if (!included) return std::nullopt;
+      line = *included;
+    }
+    source += line + '\n';
+  }
+  return source;
+}
+
+std::string FirstComplaint(decltype(&glGetShaderInfoLog) readLog, GLuint object) {
+  char log[512] = {};
+  readLog(object, sizeof log, nullptr, log);
+  const std::string text = log;
+  return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const std::string& vertexName, const std::string& fragmentName)
+    : _vertexFile(vertexName + ".vert"), _fragmentFile(fragmentName + ".frag") {}
+
+bool ShaderProgram::Use() {
+  if (!_program) _isUsable = Build();
+  if (_isUsable) glUseProgram(_program.Name());
+  return _isUsable;
+}
+
+void ShaderProgram::Set(std::string_view name, int value) { glUniform1i(Location(name), value); }
+void ShaderProgram::Set(std::string_view name, float value) { glUniform1f(Location(name), value); }
+void ShaderProgram::Set(std::string_view name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
+void ShaderProgram::Set(std::string_view name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
+void ShaderProgram::Set(std::string_view name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
+
+void ShaderProgram::Set(std::string_view name, Color value) {
+  glUniform4f(Location(name), value.R, value.G, value.B, value.A);
+}
+
+void ShaderProgram::Set(std::string_view name, const Mat4& value) {
+  glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+}
+
+bool ShaderProgram::Build() {
+  _locations.clear();
+  const GLuint program = _program.Create();
+  if (!Attach(GL_VERTEX_SHADER, _vertexFile) || !Attach(GL_FRAGMENT_SHADER, _fragmentFile)) return false;
+
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) {
+    Log::Error("The shaders {vertex} and {fragment} do not link: {reason}", _vertexFile, _fragmentFile,
+               FirstComplaint(glGetProgramInfoLog, program));
+  }
+  return isLinked;
+}
+
+bool ShaderProgram::Attach(unsigned stage, const std::string& file) {
+  const std::optional<std::string> source = ReadSource(file);
+  if (!source) return false;
+
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source->c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint isCompiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  if (isCompiled) {
+    glAttachShader(_program.Name(), shader);
+  } else {
+    Log::Error("The shader {file} does not compile: {reason}", file,
+               FirstComplaint(glGetShaderInfoLog, shader));
+  }
+  glDeleteShader(shader);
+  return isCompiled;
+}
+
+int ShaderProgram::Location(std::string_view name) {
+  auto known = _locations.find(name);
+  if (known == _locations.end()) {
+    const std::string text(name);
+    known = _locations.emplace(text, glGetUniformLocation(_program.Name(), text.c_str())).first;
+  }
+  return known->second;
+}
+
+}  // namespace Engine

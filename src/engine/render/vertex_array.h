@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/gpu.h"
+
+namespace Engine {
+
+// One input of a vertex shader. Its place in the list is its `layout(location = N)`.
+struct VertexAttribute {
+  enum class Type { Float, UnitByte };  // A UnitByte of 255 arrives as 1.0.
+
+  int Components = 1;
+  Type Stored = Type::Float;
+  size_t Offset = 0;
+};
+
+// Indexed triangles in video memory. Everything but the constructor and IsUploaded needs a current context.
+class VertexArray {
+ public:
+  enum class Usage { Lasting, Changing };
+
+  VertexArray(std::vector<VertexAttribute> attributes, size_t vertexSize, Usage usage = Usage::Changing);
+
+  // False at first, and again after the context was lost.
+  bool IsUploaded() const { return static_cast<bool>(_array); }
+
+  template <class Vertex>
+  void Upload(const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
+    UploadBytes(vertices.data(), vertices.size() * sizeof(Vertex), indices);
+  }
+
+  // One draw call with the program in use, counted in the frame's statistics.
+  void Draw(int firstIndex, int indexCount, int instances = 1) const;
+
+ private:
+  void UploadBytes(const void* vertices, size_t size, std::span<const uint32_t> indices);
+  void Create();
+
+  std::vector<VertexAttribute> _attributes;
+  size_t _vertexSize;
+  Usage _usage;
+  GpuHandle _array{GpuHandle::Kind::VertexArray};
+  GpuHandle _vertices{GpuHandle::Kind::Buffer};
+  GpuHandle _indices{GpuHandle::Kind::Buffer};
+};
+
+}  // namespace Engine
