@@ -103,6 +103,8 @@ class SimulatedLocation : public ILocation {
 
   // Becomes a fix while the service is on, unless it is within the update distance of the last one.
   void MoveTo(double latitude, double longitude);
+  // No fix comes until the next MoveTo.
+  void LoseSignal() { _place.reset(); }
 
   bool IsPermitted = true;
   bool IsSwitchedOn = true;

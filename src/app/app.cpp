@@ -1,0 +1,33 @@
+#include "app/app.h"
+
+#include "app/showcase/showcase.h"
+#include "engine/scene/scenes.h"
+
+namespace Brinehold {
+
+using Engine::World;
+
+namespace {
+constexpr int LaunchScene = 0;
+}
+
+App::App(Engine::Device& device, AppOptions options) : _options(std::move(options)), _world(device) {
+  RegisterScenes();
+  World::Get<Engine::Scenes>().LoadNow(LaunchScene);
+}
+
+void App::Frame(float seconds) {
+  if (!_isPaused) _world.Step(seconds);
+}
+
+void App::RegisterScenes() {
+  auto& scenes = World::Get<Engine::Scenes>();
+  scenes.Register(LaunchScene, _options.FirstScene ? _options.FirstScene : BuildShowcase);
+}
+
+void App::SetPaused(bool paused) {
+  _isPaused = paused;
+  _world.SetPaused(paused);
+}
+
+}  // namespace Brinehold

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/world.h"
+
+namespace Brinehold {
+
+struct AppOptions {
+  bool HasDebugPanel = false;
+  // Keys stand in for a receiver, so the map says how to move.
+  bool IsSteeredByKeys = false;
+  // Builds scene 0 in place of the game's own, to try one piece by itself.
+  Engine::Action FirstScene{};
+};
+
+// One launch of the game. A host makes it on a device and turns its frames; destroying it leaves nothing
+// behind, so a process can launch any number of them, one after the other.
+class App {
+ public:
+  App(Engine::Device& device, AppOptions options);
+
+  // Runs one frame, `seconds` after the last. Does nothing while paused.
+  void Frame(float seconds);
+
+  void Pause() { SetPaused(true); }
+  void Resume() { SetPaused(false); }
+  bool IsPaused() const { return _isPaused; }
+  // Call before destroying it, unless the end is to look like a kill.
+  void Quit() { _world.Quit(); }
+
+ private:
+  void RegisterScenes();
+  void SetPaused(bool paused);
+
+  AppOptions _options;
+  Engine::World _world;
+  bool _isPaused = false;
+};
+
+}  // namespace Brinehold

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brinehold {
+
+// A stage that shows off the renderer and the widget kit.
+void BuildShowcase();
+
+}  // namespace Brinehold

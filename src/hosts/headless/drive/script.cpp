@@ -1,0 +1,52 @@
+#include "hosts/headless/drive/script.h"
+
+#include <sstream>
+
+#include "hosts/headless/drive/failure.h"
+
+namespace Brinehold::Drive {
+
+Script::Script(std::string_view text, std::string name, const Commands& commands) : _name(std::move(name)) {
+  std::istringstream stream{std::string{text}};
+  for (Line line{.Number = 1}; std::getline(stream, line.Text); ++line.Number) {
+    try {
+      Read(line, commands);
+    } catch (const Failure& failure) {
+      throw Failure(Blame(line, failure.what()));
+    }
+  }
+}
+
+void Script::Play(Driver& driver) const {
+  // An error is logged before the line that expects it is reached.
+  for (const std::string& text : _expectedLogTexts) driver.AllowError(text);
+
+  for (size_t i = 0; i < _lines.size(); ++i) {
+    try {
+      _lines[i].Run(driver);
+    } catch (const std::exception& failure) {
+      throw Failure(Blame(_lines[i], failure.what()));
+    }
+    if (driver.HasEnded() && i >= _linesToLastRestart) return;
+  }
+}
+
+void Script::Read(Line line, const Commands& commands) {
+  Arguments arguments{line.Text};
+  if (arguments.IsEmpty()) return;
+  const std::string name = arguments.TakeWord("a command");
+  const auto command = commands.find(name);
+  if (command == commands.end()) Fail("there is no command \"{}\"", name);
+
+  if (name == "expect-log") _expectedLogTexts.push_back(Arguments{arguments}.TakeText());
+  if (name == "restart") _linesToLastRestart = _lines.size() + 1;
+  line.Run = command->second.Read(arguments);
+  arguments.RequireEnd();
+  _lines.push_back(std::move(line));
+}
+
+std::string Script::Blame(const Line& line, std::string_view reason) const {
+  return fmt::format("{}:{}: {}: {}", _name, line.Number, line.Text, reason);
+}
+
+}  // namespace Brinehold::Drive
