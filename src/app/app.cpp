@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/showcase/showcase.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace Brinehold {
@@ -19,6 +20,10 @@ App::App(Engine::Device& device, AppOptions options) : _options(std::move(option
 void App::Frame(float seconds) {
   if (!_isPaused) _world.Step(seconds);
 }
+
+void App::Draw() { World::Get<Engine::Renderer>().Draw(); }
+
+void App::ForgetGraphics() { World::Get<Engine::Renderer>().ContextLost(); }
 
 void App::RegisterScenes() {
   auto& scenes = World::Get<Engine::Scenes>();

@@ -20,6 +20,10 @@ class App {
 
   // Runs one frame, `seconds` after the last. Does nothing while paused.
   void Frame(float seconds);
+  // Draws the last frame. Needs a current GL context.
+  void Draw();
+  // The context is new and empty: the next Draw fills it again.
+  void ForgetGraphics();
 
   void Pause() { SetPaused(true); }
   void Resume() { SetPaused(false); }

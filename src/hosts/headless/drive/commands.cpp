@@ -59,6 +59,10 @@ Step SetPermission(Arguments& arguments) {
   return [on = arguments.TakeSwitch()](Driver& driver) { driver.Device().Location.IsPermitted = on; };
 }
 
+Step Shot(Arguments& arguments) {
+  return [png = arguments.TakeWord("a PNG file")](Driver& driver) { driver.SaveScreenshot(png); };
+}
+
 }  // namespace
 
 const Commands& StandardCommands() {
@@ -80,6 +84,8 @@ const Commands& StandardCommands() {
       {"quit", Plain(&Driver::Quit)},
       {"kill", Plain(&Driver::Kill)},
       {"restart", Plain(&Driver::Restart)},
+
+      {"shot", {"FILE.png", Shot}},
   };
   return commands;
 }

@@ -2,11 +2,15 @@
 
 #include <fstream>
 
+#include "engine/render/pixels.h"
+#include "engine/render/renderer.h"
 #include "hosts/headless/drive/failure.h"
 #include "platform/file_preferences.h"
 
 namespace Brinehold::Drive {
 namespace {
+
+Engine::Renderer& GetRenderer() { return Engine::World::Get<Engine::Renderer>(); }
 
 bool Contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
@@ -34,6 +38,9 @@ App& Driver::Game() {
   if (_hasEnded) Fail("the game has ended");
   if (!_launch) {
     _launch = std::make_unique<Launch>(_device, _options.App);
+    GetRenderer().AboutToDraw.Subscribe(*this, [this] {
+      if (!_context) _context.emplace();
+    });
     Frame();  // So that the first scene has started and is laid out.
   }
   return _launch->Game;
@@ -88,6 +95,16 @@ void Driver::ExpectLog(const std::string& text) {
     return true;
   };
   if (!takeLine() && !WaitUntil(takeLine)) Fail("the log has no line with \"{}\"", text);
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& png) {
+  Game();
+  const std::string content = Engine::EncodePng(GetRenderer().Capture());
+
+  std::error_code ignored;  // The writing reports it.
+  std::filesystem::create_directories(png.parent_path(), ignored);
+  if (!(std::ofstream{png, std::ios::binary} << content << std::flush)) Fail("cannot write {}", png.string());
+  CheckLog();
 }
 
 // What the system undoes when a process ends.

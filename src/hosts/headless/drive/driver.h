@@ -49,6 +49,8 @@ class Driver : public Engine::Tracked {
   // Waits for a line of the log with this text, and uses up that line.
   void ExpectLog(const std::string& text);
 
+  void SaveScreenshot(const std::filesystem::path& png);
+
  private:
   struct Launch;
 

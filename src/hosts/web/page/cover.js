@@ -1,0 +1,23 @@
+// What is in front of the game while it loads, or when it cannot go on.
+
+const cover = document.getElementById("cover");
+const progress = document.getElementById("progress");
+const message = document.getElementById("message");
+const retry = document.getElementById("retry");
+
+retry.addEventListener("click", () => location.reload());
+
+export function showProgress(fraction) {
+  progress.value = fraction;
+}
+
+export function showProblem(text) {
+  message.textContent = text;
+  progress.hidden = true;
+  retry.hidden = false;
+  cover.hidden = false;
+}
+
+export function hide() {
+  cover.hidden = true;
+}

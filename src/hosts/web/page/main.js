@@ -1,0 +1,80 @@
+// Starts the game in the page. The objects in `page` are the device as the program sees it: see page.h.
+
+import * as cover from "./cover.js";
+import { download } from "./download.js";
+import { Input } from "./input.js";
+import { Location } from "./location.js";
+import { Network } from "./network.js";
+import { Screen } from "./screen.js";
+import { Storage } from "./storage.js";
+
+// A failure whose message is written for the player.
+class Problem extends Error {}
+
+async function explained(work, message) {
+  try {
+    return await work;
+  } catch (cause) {
+    throw new Problem(message, { cause });
+  }
+}
+
+function checkBrowser() {
+  const graphics = document.createElement("canvas").getContext("webgl2");
+  if (!graphics) throw new Problem("Brinehold needs WebGL 2, which this browser lacks or has switched off.");
+  graphics.getExtension("WEBGL_lose_context")?.loseContext();
+  if (!window.WebAssembly || !window.DecompressionStream) {
+    throw new Problem("This browser is too old for Brinehold. Please update it.");
+  }
+}
+
+function mountAssets(files, folder, assets) {
+  for (const [name, bytes] of assets) {
+    const path = `${folder}/${name}`;
+    files.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+    files.writeFile(path, bytes, { canOwn: true });
+  }
+}
+
+function stop(reason) {
+  cover.showProblem(`Brinehold has run aground. ${reason}`);
+}
+
+async function start() {
+  checkBrowser();
+  const { createGame, program, assets, settings } = await explained(
+    download(cover.showProgress),
+    "The download did not finish. Check your connection.",
+  );
+
+  const canvas = document.getElementById("game");
+  const query = new URLSearchParams(location.search);
+  const input = new Input(canvas, document.getElementById("keyboard"));
+  const page = {
+    input,
+    screen: new Screen(canvas, input),
+    location: await Location.create(),
+    network: new Network(),
+    storage: new Storage(),
+    assetFolder: "/assets",
+    settings,
+    isDemo: query.has("demo"),
+    hasDebugPanel: query.has("debug-panel"),
+    started: cover.hide,
+    stop,
+  };
+
+  const game = await createGame({ page, wasmBinary: program, onAbort: stop });
+  mountAssets(game.FS, page.assetFolder, assets);
+  await explained(
+    page.storage.open(game.FS),
+    "Brinehold cannot keep your progress, because this browser forbids it to store anything.",
+  );
+  game.callMain();
+}
+
+start().catch((error) => {
+  console.error(error.cause ?? error);
+  if (error instanceof Problem) cover.showProblem(error.message);
+  else stop(error);
+});

@@ -1,0 +1,88 @@
+// Fits the canvas to the window in the orientation that the game asks for.
+
+const HIGHEST_PIXEL_RATIO = 2;
+// On a computer whose window lies the other way, the game is a phone-shaped strip in its middle.
+const STRIP_ASPECT = 9 / 17;
+const NO_INSETS = { left: 0, bottom: 0, right: 0, top: 0 };
+
+function readSafeArea() {
+  const style = getComputedStyle(document.getElementById("safe-area"));
+  const side = (name) => parseFloat(style.getPropertyValue(`padding-${name}`)) || 0;
+  return { left: side("left"), bottom: side("bottom"), right: side("right"), top: side("top") };
+}
+
+// The canvas's size and insets in the page's pixels, and whether it is turned a quarter clockwise.
+function chooseLayout(wantsLandscape) {
+  const { clientWidth: width, clientHeight: height } = document.body;
+  const safe = readSafeArea();
+  if (width > height === wantsLandscape) return { width, height, insets: safe };
+
+  if (matchMedia("(pointer: coarse)").matches) {
+    const insets = { left: safe.top, bottom: safe.left, right: safe.bottom, top: safe.right };
+    return { width: height, height: width, insets, isTurned: true };
+  }
+  return wantsLandscape
+    ? { width, height: Math.round(width * STRIP_ASPECT), insets: NO_INSETS }
+    : { width: Math.round(height * STRIP_ASPECT), height, insets: NO_INSETS };
+}
+
+export class Screen {
+  // In the canvas's pixels.
+  width = 1;
+  height = 1;
+  insets = NO_INSETS;
+  canVibrate = "vibrate" in navigator;
+
+  #canvas;
+  #input;
+  #wantsLandscape = false;
+  #needsFitting = true;
+  #staysAwake = false;
+  #wakeLock;
+
+  constructor(canvas, input) {
+    this.#canvas = canvas;
+    this.#input = input;
+    this.fit();
+    addEventListener("resize", () => (this.#needsFitting = true));
+    document.addEventListener("visibilitychange", () => this.keepAwake(this.#staysAwake));
+  }
+
+  // Called before each frame, because a new size wipes the picture. The keyboard may shrink the window,
+  // and that must not turn the game.
+  fit() {
+    if (!this.#needsFitting || this.#input.isTyping) return;
+    this.#needsFitting = false;
+
+    const { width, height, insets, isTurned } = chooseLayout(this.#wantsLandscape);
+    const ratio = Math.min(devicePixelRatio, HIGHEST_PIXEL_RATIO);
+    this.width = this.#canvas.width = Math.max(1, Math.round(width * ratio));
+    this.height = this.#canvas.height = Math.max(1, Math.round(height * ratio));
+    this.insets = Object.fromEntries(Object.entries(insets).map(([side, size]) => [side, size * ratio]));
+    Object.assign(this.#canvas.style, {
+      width: `${width}px`,
+      height: `${height}px`,
+      transform: `translate(-50%, -50%) rotate(${isTurned ? 90 : 0}deg)`,
+    });
+  }
+
+  setLandscape(wanted) {
+    this.#wantsLandscape = wanted;
+    this.#needsFitting = true;
+    this.fit();
+    // Most browsers allow this only in full screen. Where it fails, the canvas stays turned.
+    screen.orientation?.lock?.(wanted ? "landscape" : "portrait").catch(() => {});
+  }
+
+  // The browser drops the lock whenever the page is hidden, and may refuse it to save power.
+  keepAwake(awake) {
+    this.#staysAwake = awake;
+    this.#wakeLock?.then((lock) => lock?.release());
+    this.#wakeLock = awake && !document.hidden ? navigator.wakeLock?.request("screen").catch(() => {}) : undefined;
+  }
+
+  // `pattern` is milliseconds on, off, on... with blanks between. It is refused before the first touch.
+  vibrate(pattern) {
+    if (navigator.userActivation?.hasBeenActive !== false) navigator.vibrate?.(pattern.split(" ").map(Number));
+  }
+}

@@ -1,0 +1,152 @@
+#include "hosts/web/web_parts.h"
+
+#include "hosts/common/http_status.h"
+
+namespace Brinehold {
+namespace {
+
+using Engine::HttpResponse;
+using Engine::InputEvent;
+using Engine::PermissionAnswer;
+
+// Asking for better than this switches the satellite receiver on.
+constexpr float NetworkAccuracyMeters = 100;
+
+class Fetch : public Engine::IPending<HttpResponse> {
+ public:
+  explicit Fetch(const Engine::HttpRequest& request)
+      : _request(Page()["network"].call<JsValue>("get", request.Url, request.TimeoutSeconds)) {}
+  ~Fetch() override { _request.call<void>("cancel"); }
+
+  std::optional<HttpResponse> Poll() override {
+    if (!_request["isDone"].as<bool>()) return std::nullopt;
+    if (auto error = _request["error"].as<std::string>(); !error.empty()) return HttpResponse{.Error = error};
+    return ResponseWith(_request["status"].as<int>(), _request["body"].as<std::string>());
+  }
+
+ private:
+  JsValue _request;
+};
+
+// Milliseconds on, off, on...
+const char* PatternOf(Engine::HapticPreset preset) {
+  switch (preset) {
+    case Engine::HapticPreset::Selection:
+      return "8";
+    case Engine::HapticPreset::Success:
+      return "20 60 40";
+    case Engine::HapticPreset::Failure:
+      return "40 50 40 50 70";
+    case Engine::HapticPreset::LightImpact:
+      return "15";
+    case Engine::HapticPreset::MediumImpact:
+      return "35";
+    case Engine::HapticPreset::HeavyImpact:
+      return "70";
+    case Engine::HapticPreset::SoftImpact:
+      return "12 10 12";
+  }
+  return "0";
+}
+
+}  // namespace
+
+WebFiles::WebFiles() : DiskFiles(Page()["storage"]["folder"].as<std::string>()) {}
+
+void WebFiles::Write(std::string_view path, std::string_view content) {
+  DiskFiles::Write(path, content);
+  _storage.call<void>("changed");
+}
+
+void WebFiles::Rename(std::string_view from, std::string_view to) {
+  DiskFiles::Rename(from, to);
+  _storage.call<void>("changed");
+}
+
+void WebFiles::Remove(std::string_view path) {
+  DiskFiles::Remove(path);
+  _storage.call<void>("changed");
+}
+
+void WebScreen::SetOrientation(Engine::Orientation orientation) {
+  _screen.call<void>("setLandscape", orientation == Engine::Orientation::Landscape);
+  Fit();
+}
+
+void WebScreen::KeepAwake(bool awake) { _screen.call<void>("keepAwake", awake); }
+
+void WebScreen::ShowKeyboard(std::string_view currentText) {
+  _input.call<void>("showKeyboard", std::string{currentText});
+}
+
+void WebScreen::HideKeyboard() { _input.call<void>("hideKeyboard"); }
+
+void WebScreen::Fit() {
+  _screen.call<void>("fit");
+  _width = _screen["width"].as<int>();
+  _height = _screen["height"].as<int>();
+  const JsValue insets = _screen["insets"];
+  _insets = {insets["left"].as<float>(), insets["bottom"].as<float>(), insets["right"].as<float>(),
+             insets["top"].as<float>()};
+}
+
+void WebScreen::TakeInput(Engine::InputQueue& queue) {
+  for (;;) {
+    const auto event = _input.call<JsValue>("take");
+    if (event.isUndefined()) return;
+    queue.push_back({static_cast<InputEvent::Kind>(event["kind"].as<int>()), event["pointer"].as<int>(),
+                     event["x"].as<float>(), event["y"].as<float>(), event["wheel"].as<float>(),
+                     event["text"].as<std::string>()});
+  }
+}
+
+bool WebScreen::IsTyping() const { return _input["isTyping"].as<bool>(); }
+
+Engine::Pending<HttpResponse> WebHttp::Get(const Engine::HttpRequest& request) {
+  return std::make_unique<Fetch>(request);
+}
+
+bool WebReachability::HasNetwork() const { return Page()["network"]["isOnline"].as<bool>(); }
+
+WebLocation::WebLocation(const Engine::IClock& clock) : SimulatedLocation(clock) {
+  IsSwitchedOn = _location["isAvailable"].as<bool>();
+  Poll();
+}
+
+Engine::Pending<PermissionAnswer> WebLocation::RequestPermission() {
+  _location.call<void>("requestPermission");
+  return Engine::PendingFrom<PermissionAnswer>([this]() -> std::optional<PermissionAnswer> {
+    if (_location["isAsking"].as<bool>()) return std::nullopt;
+    return IsPermitted ? PermissionAnswer::Granted : PermissionAnswer::Denied;
+  });
+}
+
+void WebLocation::Start(float accuracyMeters, float updateDistanceMeters) {
+  SimulatedLocation::Start(accuracyMeters, updateDistanceMeters);
+  if (IsEnabledByUser()) _location.call<void>("start", accuracyMeters < NetworkAccuracyMeters);
+}
+
+void WebLocation::Stop() {
+  _location.call<void>("stop");
+  LoseSignal();  // By the next start the player may be anywhere.
+  SimulatedLocation::Stop();
+}
+
+void WebLocation::Poll() {
+  IsPermitted = _location["permission"].as<std::string>() == "granted";
+  const auto fix = _location.call<JsValue>("takeFix");
+  if (!fix.isUndefined()) MoveTo(fix["latitude"].as<double>(), fix["longitude"].as<double>());
+}
+
+bool WebHaptics::IsSupported() const { return Page()["screen"]["canVibrate"].as<bool>(); }
+
+void WebHaptics::Play(Engine::HapticPreset preset) {
+  Page()["screen"].call<void>("vibrate", std::string{PatternOf(preset)});
+}
+
+void WebLog::Write(Engine::LogLevel level, std::string_view line) {
+  constexpr const char* Methods[] = {"debug", "info", "warn", "error"};
+  JsValue::global("console").call<void>(Methods[static_cast<int>(level)], std::string{line});
+}
+
+}  // namespace Brinehold
