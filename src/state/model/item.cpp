@@ -10,12 +10,13 @@ uint32_t Item::GetFinalSellPrice() const {
 
 namespace ItemsFactory {
 
-std::shared_ptr<Item> CreateItemInstance(const ItemPreset* preset, uint32_t baseGoldValue,
-                                         float sellPriceFactor) {
-  return preset ? std::make_shared<Item>(*preset, baseGoldValue, sellPriceFactor) : nullptr;
+std::optional<Item> CreateItemInstance(const ItemPreset* preset, uint32_t baseGoldValue,
+                                       float sellPriceFactor) {
+  if (!preset) return std::nullopt;
+  return Item(*preset, baseGoldValue, sellPriceFactor);
 }
 
-std::shared_ptr<Item> CreateItemInstance(const CargoItemData& data, float sellPriceFactor) {
+std::optional<Item> CreateItemInstance(const CargoItemData& data, float sellPriceFactor) {
   return CreateItemInstance(data.GetItemPreset(), data.GoldPricePerPiece(), sellPriceFactor);
 }
 

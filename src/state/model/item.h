@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "state/data/item_preset.h"
 #include "state/model/cargo_item_data.h"
@@ -27,12 +27,12 @@ class Item {
   float _sellPriceFactor;
 };
 
-// Pieces are told apart by identity, so they travel as pointers. Without a preset there is no piece.
+// Without a preset there is no piece.
 namespace ItemsFactory {
 
-std::shared_ptr<Item> CreateItemInstance(const ItemPreset* preset, uint32_t baseGoldValue,
-                                         float sellPriceFactor);
-std::shared_ptr<Item> CreateItemInstance(const CargoItemData& data, float sellPriceFactor);
+std::optional<Item> CreateItemInstance(const ItemPreset* preset, uint32_t baseGoldValue,
+                                       float sellPriceFactor);
+std::optional<Item> CreateItemInstance(const CargoItemData& data, float sellPriceFactor);
 
 }  // namespace ItemsFactory
 }  // namespace Brinehold

@@ -1,0 +1,214 @@
+#include "state/services/game_services_manager.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "state/data/common_game_assets.h"
+#include "state/data/quest_presets.h"
+#include "state/model/car_finds.h"
+#include "state/model/quests_factory.h"
+#include "state/save/save_manager.h"
+#include "state/services/crew_service.h"
+#include "state/services/exploration_service.h"
+#include "state/services/map_saga_service.h"
+#include "state/services/monetization_service.h"
+#include "state/services/player_service.h"
+#include "state/services/purchase_history.h"
+#include "state/services/quests_service.h"
+#include "state/services/ship_service.h"
+#include "state/util/constants.h"
+#include "state/util/randomizer.h"
+#include "state/util/text_extensions.h"
+
+namespace Brinehold {
+
+using namespace Engine;
+
+namespace {
+
+// Goods that were earned, not bought, sell for all they are worth.
+constexpr float RewardSellPriceFactor = 1;
+
+}  // namespace
+
+void GameServicesManager::Assemble() {
+  Object* parent = &GetObject();
+  _playerService = Spawn<PlayerService>(parent);
+  _shipService = Spawn<ShipService>(parent);
+  _explorationActivitiesService = Spawn<ExplorationService>(parent);
+  _questsService = Spawn<QuestsService>(parent);
+  _mapSagaService = Spawn<MapSagaService>(parent);
+  _monetizationService = Spawn<MonetizationService>(parent);
+  _crewService = Spawn<CrewService>(parent);
+}
+
+void GameServicesManager::Start() {
+  CargoSlot::OnCargoChanged.Subscribe(*this, &GameServicesManager::UpdateDeliverGoodsQuests);
+  _playerService->GetPlayer().OnLevelUp.Subscribe(*this, &GameServicesManager::OnPlayerLevelUp);
+  if (SaveManager* saves = SaveManager::TryGetInstance()) {
+    saves->OnForcedSaveStarting.Subscribe(*this, [this] { _storedRewards.SettleAll(); });
+  }
+  StartRoutine(RestorePurchasesAfterLaunch());
+}
+
+void GameServicesManager::OnPlayerLevelUp(int prevLevel, int currentLevel) {
+  const int levelsGained = currentLevel - prevLevel;
+  if (levelsGained > 0) _crewService->AddSkillPoints(Constants::CrewSkillPointsPerLevel * levelsGained);
+}
+
+void GameServicesManager::UpdateDeliverGoodsQuests() {
+  _questsService->UpdateDeliverGoodsQuests(_shipService->GetShip().GetCargo());
+}
+
+bool GameServicesManager::IsWalkingExplorationModeSelected() const {
+  return GetExplorationService().IsWalkingExplorationModeSelected();
+}
+
+bool GameServicesManager::IsCarExplorationModeSelected() const {
+  return GetExplorationService().IsCarExplorationModeSelected();
+}
+
+void GameServicesManager::ToggleCarExplorationState() {
+  const bool hasStopped = GetExplorationService().ToggleCarExplorationState();
+  if (!hasStopped || _storedRewards.IsEmpty()) return;
+  OnRewardsViewRequested.Raise(GetStoredRewards(), Guarded(*this, [this] { ClearStoredRewards(); }));
+}
+
+bool GameServicesManager::TryReturnToArchipelago(Coordinate lastLocation) {
+  _playerService->SetUserLastLocation(lastLocation);
+  GetExplorationService().OnReturnedToArchipelago();
+  return _storedRewards.IsEmpty();
+}
+
+void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordinate) {
+  const Player& player = _playerService->GetPlayer();
+  const Coordinate lastLocation = player.LastLocation();
+  const bool hadNoFix = lastLocation == Coordinate();
+  if (!player.WasDuringCarModeExploration() || hadNoFix) return;
+  if (!currentCoordinate.IsValid() || !lastLocation.IsValid()) {
+    Log::Warning("Player location invalid: Current Location {current}, Last Location {last}",
+                 currentCoordinate.ToString(), lastLocation.ToString());
+    return;
+  }
+
+  const double metersPerFind = CommonGameAssets::GetGameConstants().OfflineCarExplorationThresholdInMeters;
+  const double finds =
+      std::ceil(Coordinate::HaversineDistanceInMeters(lastLocation, currentCoordinate) / metersPerFind);
+  for (int find = 0; find < finds; ++find) {
+    GetExplorationService().OnRandomActivityFoundDuringCarExploration(CarFinds::DrawRandomActivity());
+  }
+  _playerService->ClearCarModeExploration();
+}
+
+void GameServicesManager::CollectReward(const Reward& reward) {
+  if (reward.StoreTicket()) {
+    _storedRewards.Settle(*reward.StoreTicket());
+  } else {
+    Grant(reward);
+  }
+}
+
+void GameServicesManager::Grant(const Reward& reward) {
+  const uint32_t amount = reward.RewardAmount();
+  switch (reward.GetRewardType()) {
+    case RewardType::Gold:
+      return _playerService->AddCurrency(CurrencyType::Gold, amount);
+    case RewardType::PremiumCurrency:
+      return _playerService->AddCurrency(CurrencyType::Gems, amount);
+    case RewardType::Experience:
+      return _playerService->AddExperience(amount);
+    case RewardType::Item:
+      if (const ItemPreset* item = reward.GetItemPreset()) {
+        _shipService->AddCargoItem({item, static_cast<int32_t>(amount), item->CalculateDefaultGoldValue()},
+                                   RewardSellPriceFactor);
+      }
+      return;
+  }
+  Log::Error("Unknown reward {type}", Enums::GetEnumName(reward.GetRewardType()));
+}
+
+void GameServicesManager::OnQuestAccepted(const std::shared_ptr<Quest>& quest) {
+  if (!quest->CanAcceptQuest()) return;
+  _shipService->AddPassenger({quest->GetQuestGiver(), quest->TryGetFinalDestinationId()});
+  _questsService->OnQuestAccepted(quest);
+}
+
+QuestList GameServicesManager::GetCompletedPassengersQuest(std::string_view locationId) {
+  std::vector<std::string> aboard;
+  for (const Passenger& passenger : _shipService->GetShip().Passengers())
+    aboard.push_back(passenger.PassengerId);
+  return _questsService->GetCompletedPassengersQuest(aboard, locationId);
+}
+
+void GameServicesManager::AutomaticallyCompleteQuestsAndGiveRewards(std::string_view locationId) {
+  for (const auto& quest : GetCompletedPassengersQuest(locationId)) {
+    for (const Reward& reward : quest->CompleteAndGiveRewards()) _storedRewards.Store(reward);
+  }
+}
+
+void GameServicesManager::CompleteRemovedPassengerQuest(std::string_view questGiverId) {
+  const std::shared_ptr<Quest> quest = _questsService->GetQuestByGiverId(questGiverId);
+  if (!quest) return;
+  quest->Discard();
+  _questsService->OnQuestCompleted(*quest);
+}
+
+bool GameServicesManager::TryRescueQuestSurvivor() {
+  const std::shared_ptr<Quest> quest = _questsService->TryGetRescueQuest();
+  if (!quest || !dynamic_cast<const RescueQuestPreset*>(&quest->CurrentQuestPreset())) return false;
+  if (!Randomizer::GetRandomDecision()) return false;
+
+  const std::string destination = QuestsFactory::GetRandomDestination();
+  const std::string survivorId = quest->Tasks().front().TargetId();
+  quest->TrySetFinalDestination(destination);
+  // To this quest alone: another that looks for a namesake would be left without a destination.
+  _questsService->SetQuestTaskProgress(*quest, QuestNode::GetRescueTaskId(survivorId));
+  if (Passenger* giver = _shipService->GetShip().FindPassenger(quest->GetQuestGiver().Id)) {
+    giver->UpdateDestinationId(destination);
+  }
+  _shipService->AddPassenger({TextExtensions::ToName(survivorId), destination,
+                              CommonGameAssets::GetRandomAvatarId(), Rarity::Common});
+  return true;
+}
+
+void GameServicesManager::SurvivorRescued() {
+  OnQuestAccepted(QuestsFactory::GenerateSurvivorQuest(_playerService->GetCurrentLevel()));
+}
+
+std::string GameServicesManager::GetDestinationNameFromId(const std::string& destinationId) {
+  if (TextExtensions::EqualsIgnoreCase(destinationId, Constants::ArchipelagoId))
+    return Constants::ArchipelagoName;
+  if (TextExtensions::EqualsIgnoreCase(destinationId, Constants::BayId)) return Constants::BayName;
+  if (auto areaName = Instance().GetMapSagaService().TryGetRegionSpecialAreaName(destinationId))
+    return *areaName;
+  return Instance().GetExplorationService().GetIslandLocationName(destinationId).value_or("");
+}
+
+std::vector<std::string> GameServicesManager::GetExcludedDiscoveryQuestTargetIds() const {
+  std::vector<std::string> excluded;
+  for (const SpecialArea area : Enums::GetEnumValues<SpecialArea>()) {
+    if (!_mapSagaService->HasAnyLockedRegionsWithSpecialArea(area))
+      excluded.push_back(DiscoverQuestPreset::GetSpecialAreaId(area));
+  }
+  return excluded;
+}
+
+Routine GameServicesManager::RestorePurchasesAfterLaunch() {
+  co_await NextFrame{};
+  co_await Constants::HalfSecondInterval;
+  RestoreAndroidPurchases();
+}
+
+void GameServicesManager::RestoreAndroidPurchases() {
+  if (_purchaseHistory) _purchaseHistory->RestoreTransactions(Guarded(*this, [this] { RestorePurchases(); }));
+}
+
+void GameServicesManager::RestorePurchases() {
+  if (!_purchaseHistory) return;
+  if (CollectionsExtensions::Contains(_purchaseHistory->GetPurchasedProductIds(),
+                                      _purchaseHistory->GetRemoveAdsProductId())) {
+    _monetizationService->RemoveAds();
+  }
+}
+
+}  // namespace Brinehold

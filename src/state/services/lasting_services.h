@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brinehold {
+
+// Makes the SaveManager, the technical services and the seven saved services in the current world.
+// They last until it ends, and start, like any component, with its next frame.
+void CreateLastingServices();
+
+}  // namespace Brinehold

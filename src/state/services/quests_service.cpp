@@ -1,0 +1,130 @@
+#include "state/services/quests_service.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "state/model/quest_node.h"
+#include "state/save/quest_journal_dto.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/ship_service.h"
+#include "state/util/randomizer.h"
+
+namespace Brinehold {
+namespace {
+
+// Every task but a delivery order is done by a single report.
+constexpr float ReportedProgress = 1;
+
+ShipService& GetShipService() { return GameServicesManager::Instance().GetShipService(); }
+
+template <class Predicate>
+QuestList Where(const QuestList& quests, Predicate predicate) {
+  QuestList matches;
+  std::copy_if(quests.begin(), quests.end(), std::back_inserter(matches),
+               [&](const auto& quest) { return predicate(*quest); });
+  return matches;
+}
+
+bool AwaitsRescue(const Quest& quest) {
+  return std::any_of(quest.Tasks().begin(), quest.Tasks().end(), [](const QuestTask& task) {
+    return task.IsTaskType(QuestNode::RescueNodeBaseKey) && !task.IsCompleted();
+  });
+}
+
+}  // namespace
+
+QuestJournal& QuestsService::Journal() {
+  if (!_questJournal) LoadData();
+  return *_questJournal;
+}
+
+void QuestsService::OnQuestAccepted(const std::shared_ptr<Quest>& quest) {
+  if (!Journal().AddQuestToLog(quest)) return;
+  Follow(*quest);
+  MarkAsDirty();
+}
+
+void QuestsService::OnDeliverGoodsQuestAccepted(const std::shared_ptr<Quest>& quest) {
+  if (!Journal().AddDeliverGoodsQuestToLog(quest, GetShipService().GetShip().GetCargo())) return;
+  FollowDelivery(*quest);
+  MarkAsDirty();
+}
+
+void QuestsService::Follow(Quest& quest) {
+  quest.OnQuestCompleted.Subscribe(*this, [this](Quest& collected) { OnQuestCompleted(collected); });
+}
+
+void QuestsService::FollowDelivery(Quest& quest) {
+  quest.OnQuestCompleted.Subscribe(*this,
+                                   [this](Quest& collected) { OnDeliverGoodsQuestCompleted(collected); });
+}
+
+void QuestsService::SetQuestTaskProgress(std::string_view taskId) {
+  if (Journal().SetQuestTaskProgress(taskId, ReportedProgress)) MarkAsDirty();
+}
+
+void QuestsService::SetQuestTaskProgress(Quest& quest, std::string_view taskId) {
+  if (quest.SetTaskProgress(taskId, ReportedProgress)) MarkAsDirty();
+}
+
+void QuestsService::OnQuestCompleted(Quest& quest) {
+  const std::shared_ptr<Quest> kept = quest.shared_from_this();  // The journal may be its last holder.
+  quest.OnQuestCompleted.Unsubscribe(*this);
+  Journal().RemoveQuestFromLog(quest);
+  GetShipService().TryRemoveQuestPassengers(quest);
+  MarkAsDirty();
+}
+
+void QuestsService::OnDeliverGoodsQuestCompleted(Quest& questCompleted) {
+  questCompleted.OnQuestCompleted.Unsubscribe(*this);
+  Journal().RemoveDeliverGoodsQuestFromLog(questCompleted);
+  for (const QuestTask& order : questCompleted.Tasks()) {
+    GetShipService().RemoveCargoItems(order.TargetId(), static_cast<int>(order.ProgressTarget()));
+  }
+  MarkAsDirty();
+}
+
+QuestList QuestsService::GetCompletedQuests() {
+  return Where(Journal().Quests(), [](const Quest& quest) { return quest.IsCompleted(); });
+}
+
+std::shared_ptr<Quest> QuestsService::TryGetRescueQuest() {
+  return Randomizer::GetRandomElement(Where(Journal().Quests(), AwaitsRescue));
+}
+
+QuestList QuestsService::GetCompletedPassengersQuest(const std::vector<std::string>& currentPassengers,
+                                                     std::string_view locationId) {
+  const std::string arrival = QuestNode::GetDestinationTaskId(locationId);
+  return Where(Journal().Quests(), [&](const Quest& quest) {
+    return CollectionsExtensions::Contains(currentPassengers, quest.GetQuestGiver().Id) &&
+           quest.IsLastTaskCompleted(arrival);
+  });
+}
+
+std::optional<std::string> QuestsService::Save(bool /*isQuitting*/) {
+  if (!_questJournal) return std::nullopt;
+  return ToJson(QuestJournalDTO(*_questJournal, SaveVersion::Current));
+}
+
+void QuestsService::LoadData() {
+  LoadRecord<QuestJournalDTO>([this](const QuestJournalDTO& record) { Restore(record); });
+}
+
+void QuestsService::Restore(const QuestJournalDTO& record) {
+  _questJournal = std::make_unique<QuestJournal>(record);
+  for (const auto& quest : _questJournal->DeliverGoodsQuests()) FollowDelivery(*quest);
+  for (const auto& quest : _questJournal->Quests()) Follow(*quest);
+
+  // The passengers of a quest that was dropped would otherwise keep their cabins for ever.
+  for (const QuestDTO& saved : record.quests) {
+    if (IsQuestGiver(saved.questGiverId)) continue;
+    const std::vector<QuestTask> tasks(saved.tasks.begin(), saved.tasks.end());
+    GetShipService().TryRemoveQuestPassengers(saved.questGiverId, tasks);
+  }
+
+  // Progress that follows the cargo causes no write, so after a kill it is older than the saved hold.
+  if (!_questJournal->DeliverGoodsQuests().empty())
+    UpdateDeliverGoodsQuests(GetShipService().GetShip().GetCargo());
+}
+
+}  // namespace Brinehold
