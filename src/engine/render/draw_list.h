@@ -45,6 +45,11 @@ struct EffectQuad {
   Vec2 UvMax{1};
 };
 
+// The corners of an EffectQuad, given the vectors from its centre to the middles of two sides.
+inline std::array<Vec3, 4> CornersAround(Vec3 centre, Vec3 right, Vec3 up) {
+  return {centre - right + up, centre - right - up, centre + right - up, centre + right + up};
+}
+
 // In the order of drawing. Shores and wakes go into the water's mask, not onto the screen.
 enum class DrawQueue { Shore, Wake, Opaque, Decal, Transparent };
 

@@ -1,0 +1,161 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MostParticles = 500;
+constexpr float FadeStart = 0.55f;       // Of a particle's life.
+constexpr float StreakSeconds = 0.035f;  // How much of its flight a moving particle covers.
+
+struct ParticleSeeds : System {
+  uint64_t Next = 0;
+};
+
+std::vector<Ref<ParticleSystem>> Family(const ParticleSystem& head) {
+  return head.GetObject().GetAllInChildren<ParticleSystem>();
+}
+
+}  // namespace
+
+void ParticleSystem::Play() {
+  for (const auto& system : Family(*this)) system->Restart();
+}
+
+void ParticleSystem::Stop() {
+  for (const auto& system : Family(*this)) system->_isPlaying = false;
+}
+
+void ParticleSystem::SetEmitting(bool isEmitting) {
+  for (const auto& system : Family(*this)) system->_isEmitting = isEmitting;
+}
+
+bool ParticleSystem::IsAlive() const {
+  const auto family = Family(*this);
+  return std::any_of(family.begin(), family.end(),
+                     [](const auto& system) { return system->_isPlaying || !system->_particles.empty(); });
+}
+
+float ParticleSystem::Duration() const {
+  float longest = 0;
+  for (const auto& system : Family(*this)) {
+    const ParticleStyle& style = system->Style;
+    longest = std::max(longest, (style.Loops ? 0 : style.Duration) + style.Lifetime.Max);
+  }
+  return longest;
+}
+
+void ParticleSystem::OnEnable() {
+  Drawable::OnEnable();
+  if (PlaysWhenShown) Restart();
+}
+
+void ParticleSystem::OnDisable() {
+  _particles.clear();
+  _isPlaying = false;
+  Drawable::OnDisable();
+}
+
+void ParticleSystem::Restart() {
+  _random.Seed(++World::Get<ParticleSeeds>().Next);
+  _elapsed = 0;
+  _isPlaying = true;
+  _isBurstDue = true;
+  _hasPlayed = true;
+}
+
+void ParticleSystem::LateUpdate() {
+  const float delta = Time::Delta();
+  Advance(delta);
+
+  if (_isPlaying) {
+    if (std::exchange(_isBurstDue, false)) {
+      _lastPosition = GetObject().Position();
+      if (_isEmitting) Emit(Style.Burst);
+    }
+    const float flowing = Style.Loops ? delta : std::min(delta, Style.Duration - _elapsed);
+    if (_isEmitting) _owed += Style.Rate * flowing;
+    Emit(static_cast<int>(_owed));
+    _owed = glm::fract(_owed);
+    _elapsed += delta;
+    _isPlaying = Style.Loops || _elapsed < Style.Duration;
+    _lastPosition = GetObject().Position();
+  } else if (DestroysWhenDone && _hasPlayed && _particles.empty() && !IsAlive()) {
+    Destroy(GetObject());
+  }
+}
+
+void ParticleSystem::Advance(float seconds) {
+  if (_particles.empty()) return;
+  const float fall = Style.Gravity * GetObject().Scale().y * seconds;
+  const float keptSpeed = std::exp(-Style.Drag * seconds);
+  for (Particle& particle : _particles) {
+    particle.Age += seconds;
+    particle.Velocity.y -= fall;
+    particle.Velocity *= keptSpeed;
+    particle.Position += particle.Velocity * seconds;
+    particle.Angle += particle.Spin * seconds;
+  }
+  std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+}
+
+void ParticleSystem::Emit(int count) {
+  count = std::min(count, MostParticles - ParticleCount());
+  const Object& object = GetObject();
+  for (int i = 1; i <= count; ++i) {
+    const float scale = object.Scale().y;
+    // Spread along the frame's movement, so that a fast emitter leaves a trail and not clumps.
+    const Vec3 source =
+        Lerp(_lastPosition, object.Position(), static_cast<float>(i) / static_cast<float>(count));
+    _particles.push_back({.Position = source + _random.InsideUnitSphere() * Style.Radius * scale,
+                          .Velocity = object.Rotation() * DrawDirection() * scale,
+                          .Size = Draw(Style.Size) * scale,
+                          .Lifetime = Draw(Style.Lifetime),
+                          .Angle = Style.Spin > 0 ? Draw({0, 360}) : 0,
+                          .Spin = Draw({-Style.Spin, Style.Spin})});
+    _particles.back().Velocity *= Draw(Style.Speed);
+  }
+}
+
+// Evenly over the cone.
+Vec3 ParticleSystem::DrawDirection() {
+  const float ahead = Draw({std::cos(Style.Spread * DegreesToRadians), 1});
+  const float aside = std::sqrt(std::max(1 - ahead * ahead, 0.0f));
+  const float around = Draw({0, 2 * Pi});
+  return Quat(Axis::Forward, Normalized(Style.Direction)) *
+         Vec3(aside * std::cos(around), aside * std::sin(around), ahead);
+}
+
+void ParticleSystem::Submit(DrawList& list) {
+  if (_particles.empty()) return;
+  const View& view = list.GetView();
+  list.BeginEffect(nullptr, GetObject().Position());
+  for (const Particle& particle : _particles) {
+    const float life = particle.Age / particle.Lifetime;
+    const float left = 1 - glm::smoothstep(FadeStart, 1.0f, life);
+    const float growth = 1 - std::pow(1 - life, 3.0f);
+    const float half =
+        particle.Size / 2 * Lerp(Style.StartScale, Style.EndScale, growth) * (Style.ShrinksAway ? left : 1);
+    Color tint = Lerp(Style.StartColor, Style.EndColor, life);
+    if (!Style.ShrinksAway) tint.A *= left;
+
+    Vec2 turn(std::cos(particle.Angle * DegreesToRadians), std::sin(particle.Angle * DegreesToRadians));
+    float stretch = 0;
+    if (Style.Faces == ParticleStyle::Facing::Motion) {
+      const Vec2 onScreen(glm::dot(particle.Velocity, view.Right), glm::dot(particle.Velocity, view.Up));
+      stretch = glm::length(onScreen) * StreakSeconds * left;
+      if (stretch > 0) turn = glm::normalize(onScreen);
+    }
+
+    const bool isFlat = Style.Faces == ParticleStyle::Facing::Up;
+    const Vec3 right = isFlat ? Axis::Right : view.Right;
+    const Vec3 up = isFlat ? Axis::Forward : view.Up;
+    const auto corners = CornersAround(particle.Position, (right * turn.x + up * turn.y) * (half + stretch),
+                                       (up * turn.x - right * turn.y) * half);
+    list.AddQuad({corners, tint, Style.Shape, Style.Radiance});
+  }
+}
+
+}  // namespace Engine
