@@ -48,8 +48,9 @@ void SaveManager::OnApplicationPause(bool paused) {
 // Here every service is still alive, which the player's quit stamp needs.
 void SaveManager::OnApplicationQuit() { Save(true); }
 
+// Without the event: its subscribers may have been taken down already.
 void SaveManager::OnDestroy() {
-  Save(true);
+  SaveLoadHandler().SaveAll(true);
   LastingSingleton::OnDestroy();
 }
 
