@@ -1,0 +1,48 @@
+#include "engine/ui/batch_renderer.h"
+
+#include <cstddef>
+
+namespace Engine::Ui {
+namespace {
+
+constexpr std::array<uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr int IndicesPerQuad = QuadIndices.size();
+constexpr std::array<std::string_view, Batch::TextureSlots> Samplers{"texture0", "texture1", "texture2",
+                                                                     "texture3", "texture4", "texture5"};
+
+// Neighbouring fields of the vertex travel together.
+std::vector<VertexAttribute> Attributes() {
+  using Type = VertexAttribute::Type;
+  return {{3, Type::Float, offsetof(Vertex, Position)},      {4, Type::Float, offsetof(Vertex, Uv)},
+          {4, Type::Float, offsetof(Vertex, HalfSize)},      {3, Type::Float, offsetof(Vertex, Softness)},
+          {4, Type::Float, offsetof(Vertex, Clip)},          {4, Type::UnitByte, offsetof(Vertex, Fill)},
+          {4, Type::UnitByte, offsetof(Vertex, BorderFill)}, {4, Type::UnitByte, offsetof(Vertex, Kind)}};
+}
+
+}  // namespace
+
+BatchRenderer::BatchRenderer() : _vertices(Attributes(), sizeof(Vertex)), _blank(Pixels{1, 1}) {}
+
+void BatchRenderer::Draw(const Batch& batch, const Mat4& viewProjection) {
+  if (batch.Calls().empty() || !_program.Use()) return;
+  Gpu::SetState({.Blend = Gpu::Blending::Premultiplied});
+  _program.Set("viewProjection", viewProjection);
+  for (int slot = 0; slot < Batch::TextureSlots; ++slot) _program.Set(Samplers[slot], slot);
+  _vertices.Upload(batch.Vertices(), IndicesFor(batch.QuadCount()));
+
+  for (const Batch::Call& call : batch.Calls()) {
+    for (int slot = 0; slot < Batch::TextureSlots; ++slot) {
+      (slot < call.TextureCount ? *call.Textures[slot] : _blank).Bind(slot);
+    }
+    _vertices.Draw(call.FirstQuad * IndicesPerQuad, call.QuadCount * IndicesPerQuad);
+  }
+}
+
+std::span<const uint32_t> BatchRenderer::IndicesFor(int quads) {
+  for (int quad = static_cast<int>(_indices.size()) / IndicesPerQuad; quad < quads; ++quad) {
+    for (const uint32_t corner : QuadIndices) _indices.push_back(quad * Batch::CornersPerQuad + corner);
+  }
+  return std::span{_indices}.first(quads * IndicesPerQuad);
+}
+
+}  // namespace Engine::Ui
