@@ -2,6 +2,8 @@
 
 import math
 
+from icon_style import INK
+
 STROKES = {
     "cross": "M34 34l60 60M94 34L34 94",
     "check": "M24 68l28 27 52-60",
@@ -23,6 +25,13 @@ def drawing(body, size=128):
                     fill="#FFF" stroke-linejoin="round" stroke-linecap="round">{body}</svg>"""
 
 
+def mark(path):
+    """A bold stroke with the same rim and shadow as a button's caption."""
+    stroke = f'<path d="{path}" fill="none"/>'
+    shadow = f'<g stroke="{INK}" stroke-width="34" opacity="0.45">{stroke}<g transform="translate(0 5)">{stroke}</g></g>'
+    return f'{shadow}<g stroke="#FFF" stroke-width="24">{stroke}</g>'
+
+
 def fading(body):
     return f"""<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="64" cy="64" r="63">
                  <stop offset="0.1" stop-color="#FFF"/><stop offset="1" stop-color="#FFF" stop-opacity="0"/>
@@ -36,10 +45,7 @@ def rays(count=12):
 
 
 def pictures():
-    marks = {
-        name: drawing(f'<path d="{path}" fill="none" stroke="#FFF" stroke-width="24"/>')
-        for name, path in STROKES.items()
-    }
+    marks = {name: drawing(mark(path)) for name, path in STROKES.items()}
     return marks | {
         "ribbon_tail": drawing('<path d="M4 4h120v120H4l38-60z" stroke="#FFF" stroke-width="6"/>'),
         "pointer": drawing('<path d="M14 30h100L64 98z" stroke="#FFF" stroke-width="16"/>'),

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace Engine::Text {
+
+struct StyleSheet;
+
+// A letter that one face lacks is taken from the next.
+enum class Face { Title, Body, Fallback };
+
+enum class Alignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+// How a label sets its text. Sizes are in canvas units; outlines and shadows in ems, so that they scale.
+struct TextStyle {
+  Face Typeface = Face::Body;
+  float Size = 40;
+  // Above zero, text that does not fit shrinks as far as this, and then ends in an ellipsis.
+  float MinSize = 0;
+  // Above zero, what needs more lines ends in an ellipsis.
+  int MaxLines = 0;
+  float LineHeight = 1.25f;
+  Alignment Align = Alignment::Left;
+  VerticalAlignment VerticalAlign = VerticalAlignment::Middle;
+
+  Color Tint{1, 1, 1, 1};
+  Color OutlineColor{0, 0, 0, 1};
+  float Outline = 0;     // At most 0.15.
+  float ShadowDrop = 0;  // A copy of the outline, this far below.
+  // For text on a light ground: only letters that are too bright to be read there get the outline.
+  bool OutlinesOnlyBrightLetters = false;
+
+  const StyleSheet* Sheet = nullptr;  // Must outlive the label.
+};
+
+}  // namespace Engine::Text
