@@ -25,9 +25,9 @@ void main() {
 
   // Cloth and leaves let the sun through.
   float sun = max(facing, 0.0);
-  sun = mix(sun, 0.55 + 0.45 * abs(facing), translucency * (facing > 0.0 ? 1.0 : 0.8));
+  sun = mix(sun, 0.62 + 0.3 * abs(facing), translucency);
   float sunlit = Sunlit(vFromEye + uEye, facing > 0.0 ? normal : -normal);
-  sun *= mix(sunlit, 1.0, 0.55 * translucency);
+  sun *= mix(sunlit, 1.0, 0.65 * translucency);
 
   vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
   // A little light from beside the camera keeps the faces in shadow apart.

@@ -8,7 +8,7 @@ void main() {
   float across = abs(vUv.x);
   float youth = 1.0 - vUv.y;
   float inside = 1.0 - smoothstep(0.8, 1.0, across);
-  float edges = smoothstep(0.45, 0.8, across) * youth;
-  float churn = (1.0 - smoothstep(0.0, 0.7, across)) * youth * youth * youth;
-  oMask = vec4(0.0, 0.0, max(edges * 0.85, churn), youth) * inside * vColor.a;
+  float edges = smoothstep(0.4, 0.8, across) * youth;
+  float churn = (1.0 - 0.6 * across) * youth * youth * 0.9;
+  oMask = vec4(0.0, 0.0, max(edges * 1.15, churn), youth) * inside * vColor.a;
 }

@@ -27,6 +27,7 @@ const float Tau = 6.2831853;
 struct Waves {
   float swell;   // Broad and slow, about -1 to 1.
   float ripple;  // Fine and quick, about 0 to 1.
+  float froth;   // Finer still: what foam breaks up along.
   float crest;   // The little white strokes.
   float glint;
 };
@@ -72,8 +73,8 @@ float Glint(vec2 place, vec2 pixel) {
 Waves WavesAt(vec2 place) {
   vec4 broad = texture(uNoise, place * 0.017 + uTime * vec2(0.0021, 0.0013));
   vec2 bent = place + (broad.ba - 0.5) * 1.1;
-  float first = texture(uNoise, bent * vec2(0.06, 0.1) + uTime * vec2(0.004, 0.011)).g;
-  float second = texture(uNoise, bent * vec2(0.085, 0.13) - uTime * vec2(0.009, 0.004)).b;
+  float first = texture(uNoise, bent * vec2(0.06, 0.15) + uTime * vec2(0.004, 0.011)).g;
+  float second = texture(uNoise, bent * vec2(0.095, 0.21) - uTime * vec2(0.009, 0.004)).b;
 
   vec2 pixel = fwidth(FacingCamera(place));
   float nearness = 1.0 - smoothstep(0.035, 0.11, pixel.y);
@@ -81,6 +82,7 @@ Waves WavesAt(vec2 place) {
   Waves waves;
   waves.swell = broad.r * 2.0 - 1.0;
   waves.ripple = (first + second) * 0.5;
+  waves.froth = texture(uNoise, bent * 0.43 + (vec2(first, second) - 0.5) * 0.16).a;
   waves.crest = Crest(place, pixel) * nearness;
   waves.glint = Glint(place * 1.7, pixel) * nearness * smoothstep(0.52, 0.62, broad.r);
   return waves;
@@ -91,8 +93,11 @@ Waves WavesAtAnyHeight(vec2 position) {
   Waves small = WavesAt(position / uWaveSize.x);
   if (uWaveSize.y == 0.0) return small;
   Waves large = WavesAt(position / (uWaveSize.x * 2.0));
-  return Waves(mix(small.swell, large.swell, uWaveSize.y), mix(small.ripple, large.ripple, uWaveSize.y),
-               mix(small.crest, large.crest, uWaveSize.y), mix(small.glint, large.glint, uWaveSize.y));
+  return Waves(mix(small.swell, large.swell, uWaveSize.y),
+               mix(small.ripple, large.ripple, uWaveSize.y),
+               mix(small.froth, large.froth, uWaveSize.y),
+               mix(small.crest, large.crest, uWaveSize.y),
+               mix(small.glint, large.glint, uWaveSize.y));
 }
 
 float Streets(vec2 position) {
@@ -104,11 +109,17 @@ float Streets(vec2 position) {
 
 // A white rim that breathes, and thin lines that roll in towards it.
 float Surf(float nearness, Waves waves) {
-  float ragged = nearness + (waves.ripple - 0.5) * 0.3 * smoothstep(0.0, 0.2, nearness);
-  float rim = Edge(0.64 + 0.06 * sin(uTime * 1.1 + waves.swell * 3.0), ragged);
+  float ragged = nearness + (waves.ripple + waves.froth * 0.5 - 0.75) * 0.32 * smoothstep(0.0, 0.2, nearness);
+  float rim = Edge(0.68 + 0.06 * sin(uTime * 1.1 + waves.swell * 3.0), ragged);
   float roll = sin((ragged * 2.2 - uTime * 0.22 + waves.swell * 0.5) * Tau);
-  float rollers = Edge(1.0 - ragged * 0.9 + (0.5 - waves.ripple) * 0.8, roll) * smoothstep(0.04, 0.4, nearness);
-  return max(rim * 0.95, rollers * 0.6);
+  float rollers = Edge(0.95 - ragged * 0.7 + (0.5 - waves.ripple) * 1.6, roll) * smoothstep(0.02, 0.25, nearness);
+  return max(rim * 0.95, rollers * 0.7);
+}
+
+// Solid where it is dense, then a lace that thins out.
+float WakeFoam(float density, Waves waves) {
+  float lace = Edge(abs(waves.froth - 0.5), density * density * 0.3);
+  return lace * smoothstep(0.08, 0.6, density) * 0.9;
 }
 
 void main() {
@@ -128,16 +139,15 @@ void main() {
   float shallows = mask.r + (waves.ripple - 0.5) * 0.22 * smoothstep(0.0, 0.15, mask.r);
   color = mix(color, uShallowColor, 0.62 * smoothstep(0.0, 0.9, mask.r) + 0.2 * Edge(0.36, shallows));
   color = mix(color, vec3(0.72, 0.94, 0.84), 0.55 * smoothstep(0.6, 1.0, shallows));
-  float caustics = 1.0 - smoothstep(0.0, 0.03, abs(waves.ripple - 0.5));
-  color += 0.06 * caustics * smoothstep(0.2, 0.6, mask.r);
+  float caustics = 1.0 - smoothstep(0.0, 0.05, abs(waves.froth - 0.5));
+  color += 0.045 * caustics * smoothstep(0.2, 0.6, mask.r);
 
   float openSea = 1.0 - smoothstep(0.0, 0.3, max(mask.r, mask.a));
   color = mix(color, FoamColor, Streets(position.xz) * (1.0 - smoothstep(0.2, 0.7, mask.r)));
-  color = mix(color, mix(uShallowColor, FoamColor, 0.4), mask.a * 0.5);
+  color = mix(color, mix(uShallowColor, FoamColor, 0.4), mask.a * 0.55);
 
-  float wake = Edge(0.5, mask.b + (waves.ripple - 0.5) * 1.6 * smoothstep(0.0, 0.15, mask.b));
-  float foam = max(Surf(mask.g, waves), wake * (0.45 + 0.5 * mask.b));
-  color = mix(color, FoamColor, max(foam, waves.crest * openSea * 0.5));
+  float foam = max(Surf(mask.g, waves), WakeFoam(mask.b, waves));
+  color = mix(color, FoamColor, max(foam, waves.crest * openSea * 0.42));
 
   float sunlit = Sunlit(position, vec3(0.0));
   color = mix(color * ShadowTint, mix(color, vec3(1.0), waves.glint * 0.95), sunlit);

@@ -9,8 +9,8 @@ constexpr int RoundCorners = 20;
 constexpr float WidestWedge = Pi / 8;
 
 // In metres, for land of that radius.
-float ShallowsWidth(float radius) { return 0.95f * std::pow(radius, 0.9f); }
-float SurfWidth(float radius) { return 0.7f * std::pow(radius, 0.66f); }
+float ShallowsWidth(float radius) { return 1.15f * std::pow(radius, 0.88f); }
+float SurfWidth(float radius) { return 0.7f * std::pow(radius, 0.74f); }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 Heading(float angle) { return {std::cos(angle), std::sin(angle)}; }

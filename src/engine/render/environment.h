@@ -6,10 +6,10 @@ namespace Engine {
 
 // The light and the air that a camera sees the world in. The defaults are a fine day at sea.
 struct Environment {
-  Vec3 ToSun{-0.55f, 0.76f, -0.3f};
-  Color Sunlight{0.52f, 0.46f, 0.33f, 1};
-  Color SkyLight{0.6f, 0.65f, 0.74f, 1};      // On faces that look up.
-  Color GroundLight{0.52f, 0.53f, 0.56f, 1};  // On faces that look down.
+  Vec3 ToSun{-0.55f, 0.74f, -0.38f};
+  Color Sunlight{0.46f, 0.41f, 0.31f, 1};
+  Color SkyLight{0.59f, 0.63f, 0.71f, 1};    // On faces that look up.
+  Color GroundLight{0.6f, 0.58f, 0.58f, 1};  // On faces that look down.
   bool HasShadows = true;
 
   Color Zenith{0.27f, 0.65f, 0.92f, 1};

@@ -9,6 +9,7 @@ namespace {
 constexpr int MostParticles = 500;
 constexpr float FadeStart = 0.55f;       // Of a particle's life.
 constexpr float StreakSeconds = 0.035f;  // How much of its flight a moving particle covers.
+constexpr float LayerGap = 0.01f;        // Metres.
 
 struct ParticleSeeds : System {
   uint64_t Next = 0;
@@ -16,6 +17,12 @@ struct ParticleSeeds : System {
 
 std::vector<Ref<ParticleSystem>> Family(const ParticleSystem& head) {
   return head.GetObject().GetAllInChildren<ParticleSystem>();
+}
+
+// The layers of one effect share a place; this has the later ones drawn over the earlier.
+float LayerIndex(const Object& object) {
+  const bool isLayer = object.Parent() && object.Parent()->Get<ParticleSystem>();
+  return isLayer ? static_cast<float>(object.SiblingIndex() + 1) : 0;
 }
 
 }  // namespace
@@ -131,7 +138,7 @@ Vec3 ParticleSystem::DrawDirection() {
 void ParticleSystem::Submit(DrawList& list) {
   if (_particles.empty()) return;
   const View& view = list.GetView();
-  list.BeginEffect(nullptr, GetObject().Position());
+  list.BeginEffect(nullptr, GetObject().Position() - view.Forward * LayerGap * LayerIndex(GetObject()));
   for (const Particle& particle : _particles) {
     const float life = particle.Age / particle.Lifetime;
     const float left = 1 - glm::smoothstep(FadeStart, 1.0f, life);
@@ -152,8 +159,11 @@ void ParticleSystem::Submit(DrawList& list) {
     const bool isFlat = Style.Faces == ParticleStyle::Facing::Up;
     const Vec3 right = isFlat ? Axis::Right : view.Right;
     const Vec3 up = isFlat ? Axis::Forward : view.Up;
-    const auto corners = CornersAround(particle.Position, (right * turn.x + up * turn.y) * (half + stretch),
-                                       (up * turn.x - right * turn.y) * half);
+    // Brought forward by its own size, a puff does not cut into the hull or the ground that it came from.
+    const Vec3 lift = isFlat ? Vec3(0) : Normalized(view.Position - particle.Position) * particle.Size;
+    const auto corners =
+        CornersAround(particle.Position + lift, (right * turn.x + up * turn.y) * (half + stretch),
+                      (up * turn.x - right * turn.y) * half);
     list.AddQuad({corners, tint, Style.Shape, Style.Radiance});
   }
 }
