@@ -8,7 +8,6 @@ from modelling.model import Model
 from modelling.shapes import ball, box, cylinder, dome, lathe, rod, slab
 from parts import buildings, goods, nature
 from parts.figure import heights, rolls
-
 from parts.palette import (
     BASALT, CHARCOAL, CORAL, CRIMSON, DARK_LEAF, DARK_WOOD, DECK, EARTH, GOLD, GRASS, LAVA, LEAF,
     MEADOW, PALE_WOOD, PINK, ROCK, SAND, SNOW, STONE, WATER, WET_SAND, WHITE, WOOD,
@@ -60,9 +59,8 @@ def meadow():
 
 
 def sand():
-    return _hexagon(SAND, WET_SAND.shade(0.92)) + _near_edge(
-        _pebble(WET_SAND), _pebble(WHITE).scaled(0.7)
-    )
+    pebbles = _near_edge(_pebble(WET_SAND), _pebble(WHITE).scaled(0.7))
+    return _hexagon(SAND, WET_SAND.shade(0.92)) + pebbles
 
 
 def dirt():
@@ -72,15 +70,13 @@ def dirt():
 
 def paving():
     slabs = cylinder(0.33, 0.025, STONE, 6).turned(yaw=30)
-    return _hexagon(STONE.shade(0.86), ROCK) + (slabs + slabs.at(0.62).around(6)).roughened(
-        (0.025, 0, 0.025)
-    )
+    flagstones = (slabs + slabs.at(0.62).around(6)).roughened((0.025, 0, 0.025))
+    return _hexagon(STONE.shade(0.86), ROCK) + flagstones
 
 
 def ash():
-    return _hexagon(ASH, BASALT) + _near_edge(
-        _pebble(BASALT), _pebble(LAVA).scaled(0.6), _pebble(BASALT)
-    )
+    pebbles = _near_edge(_pebble(BASALT), _pebble(LAVA).scaled(0.6), _pebble(BASALT))
+    return _hexagon(ASH, BASALT) + pebbles
 
 
 def snow():
@@ -136,9 +132,8 @@ def basalt():
 
 
 def ruins():
-    standing = buildings.column(2.6).at(-0.6, 0, 0.5) + buildings.column(1.2, broken=True).at(
-        0.8, 0, 0.1
-    )
+    standing = buildings.column(2.6).at(-0.6, 0, 0.5)
+    standing += buildings.column(1.2, broken=True).at(0.8, 0, 0.1)
     fallen = cylinder(0.36, 1.3, STONE).turned(roll=90, yaw=20).at(0.6, 0.3, -0.9)
     return (standing + fallen).scaled(0.58)
 
@@ -153,9 +148,8 @@ def wall():
 
 
 def stores():
-    stack = goods.crate().at(-0.45, 0, 0.3) + goods.crate().scaled(0.75).turned(yaw=25).at(
-        -0.4, 1, 0.3
-    )
+    stack = goods.crate().at(-0.45, 0, 0.3)
+    stack += goods.crate().scaled(0.75).turned(yaw=25).at(-0.4, 1, 0.3)
     return (stack + goods.barrel().at(0.6, 0, -0.25)).scaled(0.68)
 
 
@@ -169,9 +163,8 @@ def fortress():
     turret = buildings.tower(0.5, 2.3, STONE, CRIMSON).at(0.98, 0, 0.98).around(4)
     banner = slab([(-0.42, 0), (0.42, 0), (0.42, -1), (0, -1.25), (-0.42, -1)], 0.06, CRIMSON)
     banner += goods.skull_and_bones(WHITE, CRIMSON).scaled(0.7).at(0, -0.52, 0.04)
-    fronts = buildings.on_front(buildings.door(0.7, 1.2), 1.32) + buildings.on_front(
-        banner, 1.24, y=3.25
-    )
+    fronts = buildings.on_front(buildings.door(0.7, 1.2), 1.32)
+    fronts += buildings.on_front(banner, 1.24, y=3.25)
     pole = rod((0, 4, 0), (0, 6, 0), 0.06, DARK_WOOD)
     rubble = join(nature.rock(i, STONE).scaled(0.4).at(1.15).turned(yaw=72 * i) for i in range(5))
 

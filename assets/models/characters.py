@@ -1,11 +1,10 @@
-"""The fighters of the land battle: the player's crew in blue and white, pirates in red and black."""
+"""The land battle's fighters: the player's crew in blue and white, pirates in red and black."""
 
 
 from modelling.colour import colour
 from modelling.model import Model
 from parts import figure, wardrobe
 from parts.figure import BROWN, DARK, FAIR, TANNED, Outfit
-
 from parts.palette import (
     BLUE, CHARCOAL, CORAL, CREAM, CRIMSON, INK, NAVY, PURPLE, WATER, WHITE, WOOD,
 )  # fmt: skip

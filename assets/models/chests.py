@@ -7,7 +7,6 @@ from modelling.model import Model
 from modelling.shapes import ball, box, circle, cutout, cylinder, dome, hoop, lathe, loft
 from modelling.space import bearing
 from parts.figure import heights, pitches
-
 from parts.palette import (
     BLUE, CORAL, CRIMSON, DARK_WOOD, GOLD, INK, IRON, NAVY, PALE_WOOD, PINK, PURPLE, STEEL, TEAL,
     WHITE,
@@ -26,9 +25,8 @@ def _gem(colour, size):
 def _treasure(gems):
     chance = random.Random(1)
     heap = dome(1, GOLD, 8).scaled(WIDTH * 0.44, 0.24, DEPTH * 0.42).roughened(0.02).mottled(0.08)
-    pieces = [cylinder(0.085, 0.03, GOLD.mix(WHITE, 0.25), 6)] * 12 + [
-        _gem(gem, 0.11) for gem in gems
-    ]
+    pieces = [cylinder(0.085, 0.03, GOLD.mix(WHITE, 0.25), 6)] * 12
+    pieces += [_gem(gem, 0.11) for gem in gems]
     scattered = []
     for i, piece in enumerate(pieces):
         x, z = bearing(137.5 * i, chance.uniform(0.3, 0.9))
@@ -74,23 +72,20 @@ def _lid(wood, metal, jewel):
     end_panels = vault(-WIDTH / 2 - 0.045, WIDTH / 2 + 0.045, -0.09, wood, wood)
     rim = box(WIDTH + 0.1, 0.09, DEPTH + 0.08, metal, 0.02)
     lining = box(WIDTH - 0.1, 0.02, DEPTH - 0.1, CRIMSON if jewel else DARK_WOOD).at(y=-0.01)
-    lid = (
-        boards
-        + straps
-        + end_panels
-        + rim
-        + lining
-        + box(0.2, 0.26, 0.06, metal, 0.02).at(0, -0.07, -DEPTH / 2 - 0.05)
-    )
+    lid = boards
+    lid += straps
+    lid += end_panels
+    lid += rim
+    lid += lining
+    lid += box(0.2, 0.26, 0.06, metal, 0.02).at(0, -0.07, -DEPTH / 2 - 0.05)
     if jewel:
         lid += _gem(jewel, 0.14).turned(pitch=-45).at(0, 0.31, -0.33)
     return lid.at(z=-DEPTH / 2)
 
 
 def _padlock(metal):
-    keyhole = cutout(circle(0.04, 6), INK) + cutout(
-        [(-0.035, -0.09), (0.035, -0.09), (0, 0.02)], INK
-    )
+    keyhole = cutout(circle(0.04, 6), INK)
+    keyhole += cutout([(-0.035, -0.09), (0.035, -0.09), (0, 0.02)], INK)
     shackle = hoop(0.08, 0.025, STEEL, 8, 3).turned(pitch=90)
     return shackle + box(0.28, 0.24, 0.1, metal, 0.03).at(y=-0.26) + keyhole.at(0, -0.12, 0.056)
 

@@ -7,7 +7,6 @@ from modelling.shapes import ball, circle, cone, cutout, hoop, lathe, loft, rod,
 from modelling.space import bearing
 from parts.figure import heights, yaws
 from parts.landmarks import add_gulls
-
 from parts.palette import (
     BLUE, BRASS, CORAL, CREAM, DARK_WOOD, GOLD, INK, IRON, NAVY, ORANGE, PALE_WOOD, PURPLE, STEEL,
     WATER, WHITE,
@@ -154,9 +153,8 @@ def fishing_rod():
         [(0.14, -0.07), (0.14, -0.04), (0.09, -0.04), (0.09, 0.04), (0.14, 0.04), (0.14, 0.07)],
         [BRASS, BRASS, WHITE, BRASS, BRASS],
     )
-    crank = rod((0.09, 0, 0), (0.09, 0.15, 0), 0.018, IRON) + rod(
-        (0.08, 0.15, 0), (0.2, 0.15, 0), 0.03, CORAL
-    )
+    crank = rod((0.09, 0, 0), (0.09, 0.15, 0), 0.018, IRON)
+    crank += rod((0.08, 0.15, 0), (0.2, 0.15, 0), 0.03, CORAL)
     model.add("Reel", spool.turned(roll=90) + crank, (0, 0.04, 0.36))
     model.add("Tip", position=spine[-1])
     model.clip("Reel", 0.4, loop=True).spin("Reel", (1, 0, 0))
@@ -168,9 +166,8 @@ def fishing_float():
         [(0.02, -0.4), (0.03, 0.38), (0.055, 0.4), (0.03, 0.52)], [DARK_WOOD, GOLD, GOLD], 5
     )
     model = Model("Float")
-    model.add("Body", ball(0.2, [WHITE] * 3 + [CORAL] * 3, 8, 6).at(y=0.06) + quill).add(
-        "Tip", position=(0, 0.52, 0)
-    )
+    cork = ball(0.2, [WHITE] * 3 + [CORAL] * 3, 8, 6).at(y=0.06)
+    model.add("Body", cork + quill).add("Tip", position=(0, 0.52, 0))
     model.clip("Idle", 1.6, loop=True).move("Body", *heights(0.03, -0.04))
     return model
 

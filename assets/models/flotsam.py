@@ -11,7 +11,6 @@ from parts import figure, goods, wardrobe
 from parts.figure import Outfit, heights, pitches, rolls, yaws
 from parts.hull import Hull
 from parts.nature import cloud
-
 from parts.palette import (
     BLUE, BRASS, CHARCOAL, CORAL, CREAM, DARK_WOOD, DECK, GOLD, IRON, LAVA, LEAF, NAVY, PALE_WOOD,
     ROCK, ROPE, THATCH, WHITE, WOOD,
@@ -99,9 +98,8 @@ def bomb():
     shell = ball(0.9, [CHARCOAL] * 3 + [CORAL] + [CHARCOAL] * 3, 10, 7)
     horn = lathe([(0.17, 0.82), (0.1, 1.15), (0.15, 1.17), (0, 1.38)], [IRON, CORAL, CORAL], 5)
     horns = horn.turned(pitch=48).around(5) + horn.turned(pitch=92).around(5, 36)
-    fuse = cylinder(0.22, 0.2, BRASS, 6).at(y=0.85) + tube(
-        [(0, 1, 0), (0.04, 1.3, 0), (0.25, 1.5, 0)], 0.05, ROPE, 4
-    )
+    fuse = cylinder(0.22, 0.2, BRASS, 6).at(y=0.85)
+    fuse += tube([(0, 1, 0), (0.04, 1.3, 0), (0.25, 1.5, 0)], 0.05, ROPE, 4)
     model = _afloat("Bomb", (shell + horns + fuse).at(y=0.3), 0.85)
     spark = ball(0.17, GOLD.glowing, 4, 2) + ball(0.17, LAVA, 4, 2).turned(45, 45)
     model.root.children[0].add("Spark", spark, (0.27, 1.82, 0))
@@ -111,8 +109,9 @@ def bomb():
 
 def repair_kit():
     """A crate in a lifebuoy, marked with a green cross."""
-    cross = cutout(circle(0.36), WHITE) + join(
-        cutout(oblong(0.16, 0.5), LEAF).at(0, -0.25, 0.01).turned(roll=roll) for roll in (0, 90)
+    cross = cutout(circle(0.36), WHITE)
+    cross += join(
+        (cutout(oblong(0.16, 0.5), LEAF).at(0, -0.25, 0.01).turned(roll=roll) for roll in (0, 90))
     )
     marks = cross.at(0, 0.55, 0.53).around(4) + cross.turned(pitch=-90).at(y=1.01)
     ring = hoop(1.15, 0.32, [LEAF, LEAF, WHITE], 12, 6).at(y=0.1)

@@ -8,7 +8,6 @@ from parts.goods import barrel, crate, lantern, parcel
 from parts.land import Land
 from parts.landmarks import add_gulls, add_lighthouse, add_windmill
 from parts.nature import bush, flower, palm, peak, rock, rocks, starfish, tree
-
 from parts.palette import (
     BLUE, CORAL, CREAM, DARK_WOOD, GOLD, GRASS, LEAF, MEADOW, NAVY, PALE_WOOD, PINK, ROCK, ROPE,
     STONE, TEAL, TILE, WATER, WHITE, WOOD,
@@ -29,9 +28,8 @@ def _quay(length, depth):
 
 
 def _crane():
-    frame = rod((0, 0, 0), (0, 4.2, 0), 0.24, WOOD) + rod(
-        (0, 3.4, 0.8), (0, 4.8, -2.8), 0.18, PALE_WOOD
-    )
+    frame = rod((0, 0, 0), (0, 4.2, 0), 0.24, WOOD)
+    frame += rod((0, 3.4, 0.8), (0, 4.8, -2.8), 0.18, PALE_WOOD)
     frame += rod((0, 2, 0), (0, 4.1, -1.3), 0.12, WOOD) + box(1.2, 0.4, 1.2, DARK_WOOD, 0.1)
     return (
         frame

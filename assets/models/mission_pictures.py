@@ -26,9 +26,8 @@ def _gun_smoke():
     """A shot that has just left a gun pointing along +X."""
     flash = cone(0.55, 2, GOLD.glowing, 5).turned(roll=-90)
     puffs = ((1.7, 0.2, 0.6), (2.6, 0.6, 0.85), (3.6, 0.8, 0.55))
-    return flash + join(
-        lump(radius, WHITE.cloth, i).at(x, y) for i, (x, y, radius) in enumerate(puffs)
-    )
+    smoke = join((lump(radius, WHITE.cloth, i).at(x, y) for i, (x, y, radius) in enumerate(puffs)))
+    return flash + smoke
 
 
 def sea_battle():

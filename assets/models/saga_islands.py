@@ -1,4 +1,4 @@
-"""The three large islands of the map saga. A road winds up each from the south, past twelve levels."""
+"""The map saga's three islands. A road winds up each from the south, past twelve levels."""
 
 import math
 import random
@@ -41,7 +41,7 @@ SUMMIT = (-7, 30)
 
 
 def _coast(seed, hand, inlets):
-    """A rounded oblong, longer from south to north. `inlets` are (bearing, depth); a cape's is below 0."""
+    """A rounded oblong. `inlets` are (bearing, depth), and a negative depth makes a cape."""
     chance = random.Random(seed)
     distances = []
     for degrees in range(0, 360, 10):

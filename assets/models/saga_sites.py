@@ -8,7 +8,6 @@ from parts.buildings import column, fence, flame, house, hut, ruined_gate, stall
 from parts.goods import barrel, parcel
 from parts.landmarks import add_windmill
 from parts.nature import bush, fern, rock
-
 from parts.palette import (
     BASALT, CORAL, CREAM, DARK_LEAF, EARTH, GOLD, GRASS, INK, IRON, LAMP, LAVA, LEAF, ORANGE, PINK,
     ROCK, SAND, SNOW, STEEL, STONE, TEAL, THATCH, TILE, WATER, WET_SAND, WHITE,
@@ -88,11 +87,9 @@ def _altar(stone):
 
 def sunken_court():
     pool = lathe([(2.7, 0), (2.7, 0.3), (2.35, 0.3), (2.35, 0.15)], STONE, 10, (None, WATER))
-    plants = (
-        fern().at(-3, 0, 3.4)
-        + bush(1).at(2.6, 0, 3.8)
-        + rock(1, STONE, cap=GRASS).scaled(0.6).at(1.8, 0, -4.4)
-    )
+    plants = fern().at(-3, 0, 3.4)
+    plants += bush(1).at(2.6, 0, 3.8)
+    plants += rock(1, STONE, cap=GRASS).scaled(0.6).at(1.8, 0, -4.4)
     gate = ruined_gate().scaled(1.3).at(z=3.6)
     centre = (pool + _altar(STONE).scaled(0.7)).at(z=-0.8)
     return _site(
@@ -103,9 +100,8 @@ def sunken_court():
 def first_forge():
     stone = BASALT.shade(1.35)
     furnace = box(4.4, 3.4, 2.6, stone, 0.3, 0.8) + box(1.9, 2.6, 1.6, BASALT, 0.15, 0.75).at(y=3.3)
-    furnace += buildings.on_front(buildings.door(1.8, 2.2, LAVA, GOLD), 1.32) + flame().scaled(
-        1.8
-    ).at(y=5.8)
+    furnace += buildings.on_front(buildings.door(1.8, 2.2, LAVA, GOLD), 1.32)
+    furnace += flame().scaled(1.8).at(y=5.8)
     anvil = slab(
         [(-0.6, 0), (0.6, 0), (0.3, 0.45), (1.3, 0.95), (-0.8, 0.95), (-0.8, 0.65), (-0.3, 0.45)],
         0.6,
@@ -119,9 +115,8 @@ def first_forge():
 
 
 def old_observatory():
-    drum = lathe([(2.5, 0), (2.3, 2.8), (2.6, 2.9), (2.6, 3.2)], STONE, 10) + buildings.on_front(
-        buildings.door(1.1, 1.9, INK, GOLD), 2.4
-    )
+    drum = lathe([(2.5, 0), (2.3, 2.8), (2.6, 2.9), (2.6, 3.2)], STONE, 10)
+    drum += buildings.on_front(buildings.door(1.1, 1.9, INK, GOLD), 2.4)
     telescope = tube(
         [(0, 4, 0), (1.5, 5.3, -1.2), (1.55, 5.35, -1.25), (2.5, 6.2, -2)],
         (0.4, 0.4, 0.6, 0.6),

@@ -7,7 +7,6 @@ from modelling.space import bearing
 from parts.buildings import flared_roof
 from parts.goods import anchor, barrel, parcel, skull_and_bones
 from parts.hull import Hull, hatch, helm
-
 from parts.palette import (
     BLUE, CHARCOAL, CORAL, CREAM, CRIMSON, DARK_WOOD, GOLD, INK, NAVY, ORANGE, PALE_WOOD, PURPLE,
     TEAL, WHITE, WOOD,

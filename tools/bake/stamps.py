@@ -12,7 +12,7 @@ def content_hash(path):
 
 
 def fingerprint(paths):
-    """A hash of names and contents. Times and folders play no part, so a copied tree stays valid."""
+    """A hash of names and contents, not of times or folders, so a copied tree stays valid."""
     digest = hashlib.sha1()
     for path in map(Path, paths):
         digest.update(path.name.encode() + content_hash(path))

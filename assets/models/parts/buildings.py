@@ -58,9 +58,8 @@ def house(roof=TILE, wall=CREAM, storeys=1, width=3.0, depth=3.2):
     slope = [(0, ridge), (half + 0.4, eaves - 0.36), (half + 0.5, eaves - 0.1), (0, ridge + 0.32)]
     mesh = slab(gable, depth, wall) + slab(slope, depth + 0.6, roof.shade(0.8), roof).paired()
     mesh += box(0.5, 1.3, 0.5, STONE, top=INK).at(half * 0.5, ridge - 0.8, depth * 0.2)
-    mesh += on_front(door(), depth / 2, -half * 0.38) + on_front(
-        window(), depth / 2, half * 0.5, 0.7
-    )
+    mesh += on_front(door(), depth / 2, -half * 0.38)
+    mesh += on_front(window(), depth / 2, half * 0.5, 0.7)
     mesh += on_front(cutout(circle(0.26, 6), NAVY), depth / 2, y=eaves + 0.35)
     for storey in range(storeys):
         row = on_front(
@@ -77,9 +76,8 @@ def stall(awning=CORAL):
     edge = ((1.45, -1.15), (1.75, -1.1), (2.3, 0.8))
     rows = [[(x, y, z) for x in np.linspace(-1.25, 1.25, 6)] for y, z in edge]
     canopy = sheet(rows, lambda _, side: (awning, WHITE)[side % 2].cloth)
-    posts = rod((1.1, -0.3, -0.9), (1.1, 1.8, -0.9), 0.08, WOOD) + rod(
-        (1.1, -0.3, 0.7), (1.1, 2.25, 0.7), 0.08, WOOD
-    )
+    posts = rod((1.1, -0.3, -0.9), (1.1, 1.8, -0.9), 0.08, WOOD)
+    posts += rod((1.1, -0.3, 0.7), (1.1, 2.25, 0.7), 0.08, WOOD)
     fruit = join(
         ball(0.26, c, 5, 3).at(x, 0.85, -0.7) for x, c in ((-0.6, GOLD), (0, CORAL), (0.6, GRASS))
     )
@@ -115,9 +113,8 @@ def lighthouse(stripe=CORAL):
     gallery = lathe([(1.05, 7.3), (1.65, 7.7), (1.65, 8.15), (1.45, 8.15), (1.45, 7.9)], NAVY, 10)
     bars = rod((0.88, 7.9, 0), (0.88, 9.4, 0), 0.08, NAVY).around(6)
     cap = lathe([(1.3, 9.3), (0.7, 10), (0, 10.5)], stripe, 10) + ball(0.22, GOLD, 5, 3).at(y=10.6)
-    openings = on_front(door(0.7, 1.2), 1.62, y=0.6) + on_front(
-        cutout(arch(0.45, 0.8), NAVY), 1.37, y=3.7
-    )
+    openings = on_front(door(0.7, 1.2), 1.62, y=0.6)
+    openings += on_front(cutout(arch(0.45, 0.8), NAVY), 1.37, y=3.7)
     return base + shaft + gallery + cylinder(0.85, 1.5, LAMP, 6).at(y=7.9) + bars + cap + openings
 
 
@@ -155,9 +152,8 @@ def castle(stone=STONE, roof=TILE):
     """Four walls round a keep, about ten metres square. The keep's tip is at CASTLE_TOP."""
     walls = rampart(7, 2.6, stone).at(z=-3.5).around(4)
     towers = tower(1.25, 4, stone).at(3.5, 0, 3.5).around(4)
-    gate = box(2.8, 3.4, 1.5, stone.shade(1.04), 0.12).at(z=-3.6) + on_front(
-        door(1.5, 2.2, WOOD, stone.shade(0.7)), 4.35
-    )
+    gate = box(2.8, 3.4, 1.5, stone.shade(1.04), 0.12).at(z=-3.6)
+    gate += on_front(door(1.5, 2.2, WOOD, stone.shade(0.7)), 4.35)
     pole = rod((0, 9, 0.5), (0, CASTLE_TOP, 0.5), 0.07, DARK_WOOD)
     return walls + towers + gate + tower(1.8, 6, stone, roof).at(z=0.5) + pole
 
@@ -177,9 +173,8 @@ def column(height, stone=STONE, broken=False):
 
 
 def ruined_gate(stone=STONE):
-    lintel = box(3.9, 0.6, 1.05, stone, 0.1).at(y=3.5) + box(1.7, 0.16, 1.12, GRASS, 0.06).at(
-        -0.8, 4.04
-    )
+    lintel = box(3.9, 0.6, 1.05, stone, 0.1).at(y=3.5)
+    lintel += box(1.7, 0.16, 1.12, GRASS, 0.06).at(-0.8, 4.04)
     crest = slab([(-1.9, 0), (0.9, 0), (0.5, 0.45), (0.2, 0.4), (0, 1)], 0.7, stone.shade(0.94))
     return column(3.2, stone).at(1.3).paired() + lintel + crest.at(y=4.1)
 
@@ -219,12 +214,10 @@ WINDMILL_HUB = (0, 4.6, -1.6)
 
 
 def windmill_sails():
-    arm = rod((0, 0, 0), (0, 3.1, 0), 0.08, DARK_WOOD) + cutout(oblong(0.85, 2.3), CREAM.cloth).at(
-        0.47, 0.75
-    )
-    return join(arm.turned(roll=20 + 90 * i) for i in range(4)) + rod(
-        (0, 0, -0.2), (0, 0, 0.6), 0.24, WOOD, 6
-    )
+    arm = rod((0, 0, 0), (0, 3.1, 0), 0.08, DARK_WOOD)
+    arm += cutout(oblong(0.85, 2.3), CREAM.cloth).at(0.47, 0.75)
+    axle = rod((0, 0, -0.2), (0, 0, 0.6), 0.24, WOOD, 6)
+    return join((arm.turned(roll=20 + 90 * i) for i in range(4))) + axle
 
 
 def fence(length):

@@ -1,6 +1,6 @@
 """People: one big-headed figure of rigid limbs, and its ways of moving.
 
-A figure faces +Z and is about 1.8 m tall. Arms hang at rest; a negative pitch swings a limb forward.
+A figure faces +Z and is about 1.8 m tall. Limbs hang at rest; a negative pitch swings one forward.
 """
 
 from dataclasses import dataclass, field
@@ -35,9 +35,8 @@ class Outfit:
 def _head(outfit):
     skull = box(0.66, 0.6, 0.58, outfit.skin, 0.12).at(y=0.02)
     hair = box(0.71, 0.5, 0.42, outfit.hair, 0.12).at(0, 0.16, -0.12)
-    eye = cutout(circle(0.055, 6), INK).scaled(0.9, 1.35, 1) + cutout(circle(0.02, 4), WHITE).at(
-        0.012, 0.03, 0.006
-    )
+    eye = cutout(circle(0.055, 6), INK).scaled(0.9, 1.35, 1)
+    eye += cutout(circle(0.02, 4), WHITE).at(0.012, 0.03, 0.006)
     brow = cutout(oblong(0.15, 0.04), outfit.hair.shade(0.8)).turned(
         roll=24 if outfit.scowl else -8
     )

@@ -104,9 +104,8 @@ class Hull:
             sections.append([(x, y, z) for x, y in side] + [(-x, y, z) for x, y in side[::-1]])
         walls = loft(sections, lambda band, side: colours[side], ends=(self.band, self.band))
 
-        pane = cutout(arch(0.62, 0.72), self.trim) + cutout(arch(0.42, 0.54), LAMP).at(
-            0, 0.09, 0.03
-        )
+        pane = cutout(arch(0.62, 0.72), self.trim)
+        pane += cutout(arch(0.42, 0.54), LAMP).at(0, 0.09, 0.03)
         sill, half = floor - 0.95, self.half_width(start) - inset
         back = join(pane.at(x) for x in np.linspace(-half, half, 5)[1:-1] * 1.15)
         middle = (start + end) / 2

@@ -52,7 +52,7 @@ def _stitch(outer, inner):
 class Land:
     """A beach round a bank of turf.
 
-    `coast` and `beach` list the shore's distance and the sand's width round the compass, from north.
+    `coast` and `beach` list the shore's distance and the sand's width, clockwise from north.
     `hills` are (x, z, radius, height). `bank` is how high the turf lies above the sea.
     """
 
@@ -150,7 +150,7 @@ class Land:
         self.shores.append([np.add((x, z), bearing(45 * i, scale)) for i in range(8)])
 
     def scatter(self, make, count, room=1.0, scale=(0.8, 1.15), within=None, on_beach=False):
-        """Puts up to `count` of `make(seed)` on free ground, `within` an (x, z, radius) if given."""
+        """Puts up to `count` of `make(seed)` on free ground, perhaps `within` (x, z, radius)."""
         chance = self._chance
         for _ in range(count * 40):
             degrees = chance.uniform(0, 360)

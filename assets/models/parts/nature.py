@@ -5,7 +5,6 @@ import random
 from modelling.mesh import join
 from modelling.shapes import OPEN, ball, cone, cutout, lathe, sheet, tube
 from modelling.space import bearing
-
 from parts.palette import (
     DARK_LEAF, DARK_WOOD, GOLD, GRASS, LEAF, MEADOW, PALE_WOOD, ROCK, WHITE, WOOD,
 )  # fmt: skip

@@ -101,9 +101,8 @@ def eye_patch():
 
 
 def mask(cloth):
-    return box(0.7, 0.2, 0.64, cloth, 0.08).at(0, 0.03, 0.03) + slab(
-        [(-0.22, 0.05), (0, -0.16), (0.22, 0.05)], 0.05, cloth
-    ).at(z=0.32)
+    point = slab([(-0.22, 0.05), (0, -0.16), (0.22, 0.05)], 0.05, cloth).at(z=0.32)
+    return box(0.7, 0.2, 0.64, cloth, 0.08).at(0, 0.03, 0.03) + point
 
 
 def cape(cloth):
@@ -141,9 +140,8 @@ def cutlass():
         STEEL,
         WHITE,
     )
-    hilt = rod((0, -0.18, 0), (0, 0.13, 0), 0.04, DARK_WOOD) + box(0.32, 0.06, 0.16, GOLD, 0.02).at(
-        y=0.1
-    )
+    hilt = rod((0, -0.18, 0), (0, 0.13, 0), 0.04, DARK_WOOD)
+    hilt += box(0.32, 0.06, 0.16, GOLD, 0.02).at(y=0.1)
     return _held(blade + hilt)
 
 

@@ -45,7 +45,7 @@ def sheet(rows, colours):
 
 
 def loft(rings, colours, ends=None):
-    """A closed skin over rings of points. `ends` colours its two lids; None there leaves one off."""
+    """A closed skin over rings of points. `ends` colours its two lids; None leaves one off."""
     pick = _picker(colours)
     rings = np.asarray(rings, dtype=float)
     skin = sheet(np.concatenate([rings, rings[:, :1]], axis=1), pick)
