@@ -9,6 +9,6 @@ void main() {
   float youth = 1.0 - vUv.y;
   float inside = 1.0 - smoothstep(0.8, 1.0, across);
   float edges = smoothstep(0.4, 0.8, across) * youth;
-  float churn = (1.0 - 0.6 * across) * youth * youth * 0.9;
+  float churn = (0.8 - 0.35 * across) * youth;
   oMask = vec4(0.0, 0.0, max(edges * 1.15, churn), youth) * inside * vColor.a;
 }

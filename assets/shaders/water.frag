@@ -1,7 +1,7 @@
 #include "view.glsl"
 #include "sunlight.glsl"
+#include "pattern.glsl"
 
-uniform float uTime;
 uniform float uReach;
 uniform vec3 uDeepColor;
 uniform vec3 uFarColor;
@@ -22,7 +22,6 @@ out vec4 oColor;
 
 const vec3 FoamColor = vec3(0.96, 0.99, 1.0);
 const vec3 ShadowTint = vec3(0.66, 0.76, 0.86);
-const float Tau = 6.2831853;
 
 struct Waves {
   float swell;   // Broad and slow, about -1 to 1.
@@ -31,17 +30,6 @@ struct Waves {
   float crest;   // The little white strokes.
   float glint;
 };
-
-// A step that is one pixel wide.
-float Edge(float threshold, float value) {
-  return clamp((value - threshold) / max(fwidth(value), 1e-5) + 0.5, 0.0, 1.0);
-}
-
-vec3 Hash(vec2 cell) {
-  vec3 mixed = fract(mod(cell.xyx, 512.0) * vec3(0.1031, 0.103, 0.0973));
-  mixed += dot(mixed, mixed.yxz + 33.33);
-  return fract((mixed.xxy + mixed.yzz) * mixed.zyx);
-}
 
 // Turns an offset on the water so that x runs across the screen.
 vec2 FacingCamera(vec2 offset) { return vec2(dot(offset, uRight), dot(offset, vec2(-uRight.y, uRight.x))); }
@@ -118,8 +106,8 @@ float Surf(float nearness, Waves waves) {
 
 // Solid where it is dense, then a lace that thins out.
 float WakeFoam(float density, Waves waves) {
-  float lace = Edge(abs(waves.froth - 0.5), density * density * 0.3);
-  return lace * smoothstep(0.08, 0.6, density) * 0.9;
+  float lace = Edge(abs(waves.froth - 0.5), density * density * 0.26);
+  return lace * smoothstep(0.05, 0.5, density) * 0.9;
 }
 
 void main() {
@@ -144,7 +132,7 @@ void main() {
 
   float openSea = 1.0 - smoothstep(0.0, 0.3, max(mask.r, mask.a));
   color = mix(color, FoamColor, Streets(position.xz) * (1.0 - smoothstep(0.2, 0.7, mask.r)));
-  color = mix(color, mix(uShallowColor, FoamColor, 0.4), mask.a * 0.55);
+  color = mix(color, mix(uShallowColor, FoamColor, 0.4), mask.a * 0.68);
 
   float foam = max(Surf(mask.g, waves), WakeFoam(mask.b, waves));
   color = mix(color, FoamColor, max(foam, waves.crest * openSea * 0.42));

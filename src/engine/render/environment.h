@@ -7,8 +7,8 @@ namespace Engine {
 // The light and the air that a camera sees the world in. The defaults are a fine day at sea.
 struct Environment {
   Vec3 ToSun{-0.55f, 0.74f, -0.38f};
-  Color Sunlight{0.46f, 0.41f, 0.31f, 1};
-  Color SkyLight{0.59f, 0.63f, 0.71f, 1};    // On faces that look up.
+  Color Sunlight{0.47f, 0.44f, 0.33f, 1};
+  Color SkyLight{0.6f, 0.65f, 0.73f, 1};     // On faces that look up.
   Color GroundLight{0.6f, 0.58f, 0.58f, 1};  // On faces that look down.
   bool HasShadows = true;
 

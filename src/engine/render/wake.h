@@ -20,7 +20,7 @@ class Wake : public Drawable {
   void Submit(DrawList& list) override;
 
   float Beam;
-  float Lifetime = 3.5f;   // Seconds.
+  float Lifetime = 5;      // Seconds.
   bool IsEmitting = true;  // While false, what there is fades away.
 
  private:

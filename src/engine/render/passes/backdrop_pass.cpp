@@ -49,7 +49,7 @@ void BackdropPass::DrawSea(const DrawList& list, const Water& water) {
   const View& view = list.GetView();
   SetViewUniforms(program, list);
   SetSunlightUniforms(program, list);
-  SetMotionUniforms(program);
+  SetPatternUniforms(program);
   program.Set("uReach", view.FarClip);
   program.Set("uDeepColor", Rgb(water.Deep));
   program.Set("uFarColor", Rgb(water.Far));
@@ -60,6 +60,8 @@ void BackdropPass::DrawSea(const DrawList& list, const Water& water) {
   program.Set("uViewSize", view.Size);
   program.Set("uMask", TextureUnit::SeaMask);
   _mask.Bind(TextureUnit::SeaMask);
+  program.Set("uNoise", TextureUnit::Noise);
+  _noise.Bind(TextureUnit::Noise);
 
   const SeaChart& chart = water.Chart;
   const Vec2 size = chart.Max - chart.Min;
@@ -78,7 +80,7 @@ void BackdropPass::DrawSky(const DrawList& list) {
   const glm::mat3 screenToDirection(view.Right * view.Spread.x, view.Up * view.Spread.y,
                                     view.Forward * view.FocusDistance());
   SetViewUniforms(_skyProgram, list);
-  SetMotionUniforms(_skyProgram);
+  SetPatternUniforms(_skyProgram);
   _skyProgram.Set("uScreenToDirection", Mat4(screenToDirection));
   _skyProgram.Set("uZenithColor", Rgb(list.GetEnvironment().Zenith));
   _skyProgram.Set("uToSun", list.GetEnvironment().ToSun);
@@ -89,7 +91,6 @@ void BackdropPass::DrawSky(const DrawList& list) {
 void BackdropPass::DrawSquare() {
   static constexpr uint32_t Indices[] = {0, 1, 2, 0, 2, 3};
   if (!_square.IsUploaded()) _square.Upload(std::vector<Vec2>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, Indices);
-  _noise.Bind(TextureUnit::Noise);
   _square.Draw(0, std::size(Indices));
 }
 

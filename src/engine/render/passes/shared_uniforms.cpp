@@ -29,9 +29,8 @@ void SetSunlightUniforms(ShaderProgram& program, const DrawList& list) {
   program.Set("uShadowMap", TextureUnit::ShadowMap);
 }
 
-void SetMotionUniforms(ShaderProgram& program) {
+void SetPatternUniforms(ShaderProgram& program) {
   program.Set("uTime", static_cast<float>(std::fmod(Time::UnscaledNow(), MotionPeriod)));
-  program.Set("uNoise", TextureUnit::Noise);
 }
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ inline Vec3 Rgb(Color color) { return {color.R, color.G, color.B}; }
 void SetViewUniforms(ShaderProgram& program, const DrawList& list);
 // For sunlight.glsl.
 void SetSunlightUniforms(ShaderProgram& program, const DrawList& list);
-// For the shaders that move by themselves: uTime and uNoise.
-void SetMotionUniforms(ShaderProgram& program);
+// For pattern.glsl.
+void SetPatternUniforms(ShaderProgram& program);
 
 }  // namespace Engine
