@@ -1,9 +1,9 @@
 #include "app/showcase/showcase.h"
 
-#include "engine/scene/world.h"
+#include "app/showcase/sea_stage.h"
 
 namespace Brinehold {
 
-void BuildShowcase() { Engine::Object::Create("Stage"); }
+void BuildShowcase() { BuildSeaStage(); }
 
 }  // namespace Brinehold
