@@ -12,6 +12,9 @@ enum class Face { Title, Body, Fallback };
 enum class Alignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
 
+// As the eye sees it, from 0 to 1.
+inline float Brightness(Color color) { return 0.299f * color.R + 0.587f * color.G + 0.114f * color.B; }
+
 // How a label sets its text. Sizes are in canvas units; outlines and shadows in ems, so that they scale.
 struct TextStyle {
   Face Typeface = Face::Body;

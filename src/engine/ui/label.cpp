@@ -13,8 +13,6 @@ constexpr float ItalicSlant = 0.2f;
 // Letters above this brightness do not stand out from a light ground.
 constexpr float BrightLetter = 0.56f;
 
-float Brightness(Color color) { return 0.299f * color.R + 0.587f * color.G + 0.114f * color.B; }
-
 }  // namespace
 
 Label::Label(const Text::TextStyle& style, std::string_view markup) : _text(markup), _style(style) {
@@ -112,7 +110,7 @@ void Label::PaintPass(Painter& painter, Vec2 topLeft, Pass pass) {
                      .Swell = run.Look.Bold ? BoldSwell * fieldPerEm : 0,
                      .Slant = run.Look.Italic ? ItalicSlant : 0};
     if (pass != Pass::Fill) {
-      if (_style.OutlinesOnlyBrightLetters && Brightness(style.Tint) < BrightLetter) continue;
+      if (_style.OutlinesOnlyBrightLetters && Text::Brightness(style.Tint) < BrightLetter) continue;
       style.Tint = _style.OutlineColor.WithAlpha(_style.OutlineColor.A * style.Tint.A);
       style.Swell += _style.Outline * fieldPerEm;
     }
