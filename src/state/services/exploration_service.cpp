@@ -58,6 +58,11 @@ void ExplorationService::UnlockBay() {
 }
 
 void ExplorationService::ScheduleBayLock() {
+  // Timers fire a little late, and this one would then throw away the offers of the visit.
+  if (!IsBayLocked() && !GetExploration().BayUnlockDateTime().IsMinValue()) {
+    GeneralServicesManager::GetTimeWatcher().UnregisterTimerEvent(UnlockBayTimerEventName);
+    UnlockBay();
+  }
   if (!GetExploration().ScheduleBayLock()) return;
   GeneralServicesManager::GetTimeWatcher().RegisterNewTimerEvent(
       LockBayTimerEventName, GetExploration().BayActivityEndDateTime(), *this, [this] { OnBayLocked(); });

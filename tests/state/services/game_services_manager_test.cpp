@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "state/services/purchase_history.h"
+#include "support/test_catalogue.h"
+#include "support/test_game.h"
+#include "support/test_quests.h"
+
+namespace Brinehold {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Rules {
+  Rules() {
+    Data.Constants.InitialCurrencyValues = {{CurrencyType::Gold, 0}, {CurrencyType::Gems, 0}};
+    Data.Constants.OfflineCarExplorationThresholdInMeters = 1000;
+  }
+
+  TestCatalogue Data;
+};
+
+class GameServices : public testing::Test, public Rules, public TestGame {
+ protected:
+  // Each passenger pays 100 gold and 2 timber.
+  static void DropOffPassengerWhileDriving() {
+    Services().OnQuestAccepted(TestQuests::Escort("17"));
+    Quests().SetQuestTaskProgress("destination_17");
+    Services().AutomaticallyCompleteQuestsAndGiveRewards("17");
+  }
+
+  static void ExpectPaidFor(int passengers) {
+    EXPECT_EQ(Gold(), 100 * passengers);
+    EXPECT_EQ(Ships().GetCargoItemQuantity("timber"), 2 * passengers);
+  }
+
+  static void PauseAndResume() {
+    Engine::World::Current().SetPaused(true);
+    Engine::World::Current().SetPaused(false);
+  }
+
+  static int WaitingFinds() {
+    int finds = 0;
+    for (const auto& [type, count] : Explorations().GetExploration().CarExplorationRandomActivities()) {
+      EXPECT_THAT(type, testing::AnyOf(RandomActivityType::FloatingChest, RandomActivityType::Survivor));
+      finds += count;
+    }
+    return finds;
+  }
+};
+
+TEST_F(GameServices, EachKindOfRewardReachesItsService) {
+  const ItemPreset& rope = *CommonGameAssets::GetItemPreset("rope");
+  Services().CollectReward({RewardType::Gold, 30});
+  Services().CollectReward({RewardType::PremiumCurrency, 4});
+  Services().CollectReward({RewardType::Experience, 450});
+  Services().CollectReward({rope, 3});
+
+  EXPECT_EQ(Gold(), 30);
+  EXPECT_EQ(Players().GetCurrency(CurrencyType::Gems)->Amount(), 4);
+  EXPECT_EQ(Players().GetCurrentLevel(), 3);
+  EXPECT_EQ(Crews().GetCrew().AvailableSkillPoints(), 6);
+  EXPECT_EQ(Ships().GetShip().GetCargo().CalculateItemsValue("rope", 3),
+            3 * rope.CalculateDefaultGoldValue());
+}
+
+TEST_F(GameServices, RewardsEarnedWhileDrivingAreShownTogetherWhenTheCarStops) {
+  int views = 0;
+  Services().OnRewardsViewRequested.Subscribe(*this,
+                                              [&](const std::vector<Reward>& rewards, const auto& onClosed) {
+                                                ++views;
+                                                EXPECT_EQ(rewards.size(), 2u);
+                                                for (const Reward& reward : rewards)
+                                                  Services().CollectReward(reward);
+                                                onClosed();
+                                              });
+  Explorations().StartExploration(ExplorationMode::CarMode);
+  Services().ToggleCarExplorationState();
+  DropOffPassengerWhileDriving();
+  Services().ToggleCarExplorationState();
+  DropOffPassengerWhileDriving();
+  ExpectPaidFor(0);
+
+  Services().ToggleCarExplorationState();
+  EXPECT_EQ(views, 1);
+  ExpectPaidFor(2);
+  EXPECT_TRUE(Services().TryReturnToArchipelago({50, 20}));
+  EXPECT_FALSE(Services().IsCarExplorationModeSelected());
+}
+
+TEST_F(GameServices, StoredRewardsSurviveAQuitAndAKillAfterAPause) {
+  DropOffPassengerWhileDriving();
+  Relaunch();
+  ExpectPaidFor(1);
+
+  DropOffPassengerWhileDriving();
+  PauseAndResume();
+  KillAndRelaunch();
+  ExpectPaidFor(2);
+}
+
+TEST_F(GameServices, PausesBeforeAndDuringTheRevealDoNotPayTwice) {
+  DropOffPassengerWhileDriving();
+  PauseAndResume();
+  DropOffPassengerWhileDriving();
+  EXPECT_FALSE(Services().TryReturnToArchipelago({50, 20}));
+
+  const std::vector<Reward> shown = Services().GetStoredRewards();
+  EXPECT_EQ(shown[0].RewardAmount(), 200u);
+  Services().CollectReward(shown[0]);
+  PauseAndResume();
+  Services().CollectReward(shown[1]);
+  Services().ClearStoredRewards();
+  Relaunch();
+  ExpectPaidFor(2);
+}
+
+TEST_F(GameServices, TheDistanceDrivenWhileClosedIsCreditedOnce) {
+  const Coordinate home(50, 20);
+  const Coordinate away = home.CalculateCoordinate(20'500, 0);
+  const struct {
+    const char* name;
+    ExplorationMode mode;
+    Coordinate last;
+    Coordinate current;
+    int finds;
+  } launches[] = {{"walking", ExplorationMode::WalkingMode, home, away, 0},
+                  {"never had a fix", ExplorationMode::CarMode, {}, away, 0},
+                  {"invalid fix", ExplorationMode::CarMode, home, {91, 0}, 0},
+                  {"driving", ExplorationMode::CarMode, home, away, 21}};
+  for (const auto& launch : launches) {
+    Explorations().StartExploration(launch.mode);
+    Players().SetUserLastLocation(launch.last);
+    Relaunch();
+    Services().HandleOfflineCarExploration(launch.current);
+    EXPECT_EQ(WaitingFinds(), launch.finds) << launch.name;
+  }
+
+  WaitForSave();
+  KillAndRelaunch();
+  Services().HandleOfflineCarExploration(away);
+  EXPECT_EQ(WaitingFinds(), 21);
+}
+
+TEST_F(GameServices, AnAreaIsNoLongerToBeDiscoveredOnceAllItsRegionsAreOpen) {
+  EXPECT_THAT(Services().GetExcludedDiscoveryQuestTargetIds(), IsEmpty());
+  for (int island = 0; island < std::ssize(Data.MapSagaIslands); ++island) {
+    for (auto& [id, region] : MapSagas().GetIslandRegions(island)) {
+      if (region.SpecialAreaType() == SpecialArea::Village) region.Unlock();
+    }
+  }
+  EXPECT_THAT(Services().GetExcludedDiscoveryQuestTargetIds(), ElementsAre("village"));
+}
+
+struct Store final : Engine::Tracked, IPurchaseHistory {
+  void RestoreTransactions(std::function<void()> onSuccess) override {
+    if (IsReady) onSuccess();
+  }
+  std::vector<std::string> GetPurchasedProductIds() const override { return Purchased; }
+  std::string GetRemoveAdsProductId() const override { return "remove_ads"; }
+
+  bool IsReady = true;
+  std::vector<std::string> Purchased = {"starter_pack", "remove_ads"};
+};
+
+TEST_F(GameServices, AReceiptBehindAnotherRemovesTheAdsShortlyAfterTheLaunch) {
+  Store store;
+  Services().SetPurchaseHistory(store);
+  RunSeconds(1);
+  EXPECT_TRUE(Monetizations().AreAdsRemoved());
+}
+
+TEST_F(GameServices, ASlowStoreRestoresWhenItIsReadyAndOnlyWhatWasBought) {
+  Store store;
+  store.IsReady = false;
+  Services().SetPurchaseHistory(store);
+  RunSeconds(1);
+  store.IsReady = true;
+  store.Purchased.pop_back();
+  Services().RestoreAndroidPurchases();
+  EXPECT_FALSE(Monetizations().AreAdsRemoved());
+
+  store.Purchased.push_back("remove_ads");
+  Services().RestoreAndroidPurchases();
+  EXPECT_TRUE(Monetizations().AreAdsRemoved());
+}
+
+}  // namespace
+}  // namespace Brinehold
