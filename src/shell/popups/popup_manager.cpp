@@ -1,0 +1,78 @@
+#include "shell/popups/popup_manager.h"
+
+#include "engine/assets/assets.h"
+#include "shell/popups/sorting_order.h"
+
+namespace Brinehold {
+
+using Engine::Object;
+
+void PopupManager::Assemble() {
+  _popupCanvas = Kit{*this}.ScreenCanvas(SortingOrder::Popups).Name("PopupCanvas");
+}
+
+bool PopupManager::IsPopupOpened(PopupType popupType) {
+  return InstanceExists() && Instance()._openedPopups.contains(popupType);
+}
+
+void PopupManager::TryClosePopup(PopupType popupType) {
+  if (!IsPopupOpened(popupType)) return;
+  PopupManager& manager = Instance();
+  const Engine::InstanceHandle instance = manager._openedPopups.at(popupType);
+  if (!instance.Succeeded()) return;
+  instance.Release();
+  manager._openedPopups.erase(popupType);
+  manager.RunPopupClosed(popupType);
+}
+
+void PopupManager::Open(PopupType popupType, Engine::Owner requester, std::function<void(Popup&)> onShown) {
+  if (IsPopupOpened(popupType)) return;
+  const auto info = _popups.find(popupType);
+  if (info == _popups.end()) {
+    Engine::Log::Error("[PopupManager] Popup with id {popupType} does not exist!",
+                       Enums::GetEnumName(popupType));
+    return;
+  }
+
+  const auto load = [this, requester, build = info->second.Build]() -> std::optional<Ref<Object>> {
+    if (!requester.IsAlive()) return std::nullopt;
+    Kit ui{*_popupCanvas};
+    return build(ui).GetObject();
+  };
+  const auto open = [this, popupType, onShown = std::move(onShown)](const Ref<Object>& instance) {
+    if (!instance) {
+      _openedPopups.extract(popupType).mapped().Release();
+      return;
+    }
+    Popup& popup = *instance->Get<Popup>();
+    RunPopupOpened(popup);
+    popup.InitPopup();
+    onShown(popup);
+  };
+  _openedPopups[popupType] = Engine::Assets::Load<Ref<Object>>(*this, load).OnCompleted(open);
+}
+
+// Once the top bar is raised it stays so, and a popup that should cover it is lifted further.
+void PopupManager::RunPopupOpened(Popup& popup) {
+  const bool overlaysTopBar = _popups.at(popup.GetPopupType()).ShouldOverlayTopBar;
+  const bool isTopBarRaised = TopOfStack().has_value();
+  if (isTopBarRaised && !overlaysTopBar) popup.TryOverrideSortingOrder(SortingOrder::PopupOverTopBar);
+
+  StackEntry entry{popup.GetPopupType()};
+  if (overlaysTopBar || isTopBarRaised) entry.TopBarOrder = SortingOrder::TopBarWithPopups;
+  _sortingOrders.push_back(entry);
+  AnnounceTopBarOrder();
+}
+
+void PopupManager::RunPopupClosed(PopupType popupType) {
+  std::erase_if(_sortingOrders, [&](const StackEntry& entry) { return entry.Type == popupType; });
+  AnnounceTopBarOrder();
+}
+
+std::optional<int> PopupManager::TopOfStack() const {
+  return _sortingOrders.empty() ? std::nullopt : _sortingOrders.back().TopBarOrder;
+}
+
+void PopupManager::AnnounceTopBarOrder() const { OnPopupStateChanged.Raise(TopOfStack()); }
+
+}  // namespace Brinehold

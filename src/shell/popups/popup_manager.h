@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/asset_handle.h"
+#include "shell/kit/kit.h"
+#include "shell/popups/popup.h"
+#include "state/util/singleton.h"
+
+namespace Brinehold {
+
+// Whether the top bar, with the player's purse, is lifted over a popup.
+enum class TopBarPlace { Behind, InFront };
+
+// Opens every popup, at most one of each type, and tells the top bar where it stands among them.
+class PopupManager final : public LastingSingleton<PopupManager> {
+ public:
+  // The sorting order that the top bar must take, or none for its own.
+  static inline Engine::Event<std::optional<int>> OnPopupStateChanged;
+
+  template <typename T>
+  void Register(TopBarPlace topBar = TopBarPlace::Behind) {
+    _popups[T::Type] = {[](Kit& ui) -> Popup& { return *ui.View<T>(); }, topBar == TopBarPlace::InFront};
+  }
+
+  // Opens a T in the next frame and hands it to `onShown` to be filled. Does nothing while a T is open or on
+  // its way. The request is dropped if `requester` is gone by then, so `onShown` may capture it:
+  //   PopupManager::Show<ShipPopup>(*this, [](ShipPopup& popup) { popup.Show(); });
+  template <typename T>
+  static void Show(Engine::Owner requester, std::function<void(T&)> onShown = {}) {
+    Instance().Open(T::Type, std::move(requester), [onShown = std::move(onShown)](Popup& popup) {
+      if (onShown) onShown(static_cast<T&>(popup));
+    });
+  }
+  // For an `onShown` that needs nothing of its caller.
+  template <typename T>
+  static void Show(std::function<void(T&)> onShown = {}) {
+    Show<T>(Instance(), std::move(onShown));
+  }
+
+  // Open, closing or on its way.
+  static bool IsPopupOpened(PopupType popupType);
+  // At once, with no animation and no OnPopupClosed. One that is still on its way is left alone.
+  static void TryClosePopup(PopupType popupType);
+
+ private:
+  struct PopupInfo {
+    Popup& (*Build)(Kit&);
+    bool ShouldOverlayTopBar;
+  };
+
+  struct StackEntry {
+    PopupType Type;
+    std::optional<int> TopBarOrder;
+  };
+
+  void Assemble() override;
+
+  void Open(PopupType popupType, Engine::Owner requester, std::function<void(Popup&)> onShown);
+  void RunPopupOpened(Popup& popup);
+  void RunPopupClosed(PopupType popupType);
+  std::optional<int> TopOfStack() const;
+  void AnnounceTopBarOrder() const;
+
+  Ref<Ui::Canvas> _popupCanvas;
+  std::map<PopupType, PopupInfo> _popups;
+  std::map<PopupType, Engine::InstanceHandle> _openedPopups;
+  std::vector<StackEntry> _sortingOrders;
+};
+
+}  // namespace Brinehold

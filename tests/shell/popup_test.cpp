@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/inspection.h"
+#include "shell/popups/info_popup.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scenes/scene_loader.h"
+#include "support/test_game.h"
+
+namespace Brinehold {
+namespace {
+
+using Engine::InputEvent;
+using testing::ElementsAre;
+
+template <PopupType Kind>
+class PlainPopup : public Popup {
+ public:
+  static constexpr PopupType Type = Kind;
+  PlainPopup() : Popup(Type) {}
+  void Build(Kit& ui) { BuildWindow(ui, "Plain", {}); }
+};
+
+using Shop = PlainPopup<PopupType::Shop>;
+
+class Popups : public testing::Test, public TestGame {
+ protected:
+  Popups() {
+    auto& popups = Engine::Spawn<PopupManager>();
+    popups.Register<InfoPopup>();
+    popups.Register<Shop>(TopBarPlace::InFront);
+    PopupManager::OnPopupStateChanged.Subscribe(
+        *this, [this](std::optional<int> order) { orders.push_back(order); });
+  }
+
+  // Returns whether a touch could reach it.
+  bool Tap(std::string_view name) {
+    for (const Ui::Sighting& sighting : Ui::Inspect()) {
+      const auto point = sighting.Subject->Name() == name ? Ui::TouchPoint(sighting) : std::nullopt;
+      if (!point) continue;
+      for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+        Inputs.push_back({.Type = kind, .X = point->x, .Y = point->y});
+        RunFrames();
+      }
+      return true;
+    }
+    return false;
+  }
+
+  std::vector<std::optional<int>> orders;
+  std::vector<std::string> story;
+};
+
+TEST_F(Popups, OneOfATypeOpensAndClosesInHalfASecondOfRealTime) {
+  Engine::Time::SetScale(0);
+  PopupManager::Show<Shop>(
+      [&](Shop& shop) { shop.OnPopupClosed.Subscribe(*this, [&] { story.push_back("closed"); }); });
+  PopupManager::Show<Shop>([](Shop&) { FAIL(); });
+  RunSeconds(1);
+  ASSERT_TRUE(Tap("CloseButton"));
+  RunSeconds(0.4);
+  EXPECT_TRUE(PopupManager::IsPopupOpened(PopupType::Shop));
+  RunSeconds(0.15);
+  EXPECT_FALSE(PopupManager::IsPopupOpened(PopupType::Shop));
+  EXPECT_THAT(story, ElementsAre("closed"));
+  EXPECT_FALSE(Engine::FindFirst<Shop>());
+}
+
+TEST_F(Popups, ARequestThatComesToNothingFreesItsType) {
+  PopupManager::Show<PlainPopup<PopupType::Crew>>();
+  EXPECT_EQ(Logged.Take("Popup with id Crew does not exist!"), 1);
+  PopupManager::Show<Shop>(Engine::Tracked{}, [](Shop&) { FAIL(); });
+  RunFrames();
+  EXPECT_FALSE(PopupManager::IsPopupOpened(PopupType::Crew));
+  EXPECT_FALSE(PopupManager::IsPopupOpened(PopupType::Shop));
+}
+
+TEST_F(Popups, TheTopBarFollowsThePopupsThatAreStillOpen) {
+  InfoPopup::ShowNotice("Under", "the shop");
+  PopupManager::Show<Shop>();
+  RunFrames();
+  PopupManager::TryClosePopup(PopupType::Info);
+  InfoPopup::ShowNotice("Over", "the shop");
+  RunFrames(2);
+  EXPECT_EQ(Engine::FindFirst<InfoPopup>()->GetObject().Get<Ui::Canvas>()->SortingOrder(), 150);
+  PopupManager::TryClosePopup(PopupType::Info);
+  PopupManager::TryClosePopup(PopupType::Shop);
+  EXPECT_THAT(orders, ElementsAre(std::nullopt, 100, 100, 100, 100, std::nullopt));
+}
+
+TEST_F(Popups, AQuestionMustBeAnsweredAndIsAnsweredOnce) {
+  InfoPopup::Ask(*this, {.Title = "Sell",
+                         .Message = "Really?",
+                         .CancelButtonText = "No",
+                         .OnConfirmed = [&] { story.push_back("yes"); },
+                         .OnCancel = [&] { story.push_back("no"); }});
+  RunSeconds(1);
+  EXPECT_FALSE(Tap("CloseButton"));
+  EXPECT_FALSE(Tap("CloseWindowClickableArea"));
+  EXPECT_TRUE(Tap("OkButton"));
+  EXPECT_FALSE(Tap("CancelButton"));
+  EXPECT_THAT(story, ElementsAre("yes"));
+}
+
+TEST_F(Popups, ASceneChangeBlocksTouchesUntilItHasFadedBack) {
+  Engine::World::Get<Engine::Scenes>().Register(1, [&] { story.push_back("built"); });
+  auto& loader = Engine::Spawn<SceneLoader>();
+  PopupManager::Show<Shop>();
+  loader.LoadScene(
+      1, [&] { story.push_back("black"); }, [&] { story.push_back("live"); }, 2);
+  loader.LoadScene(1, [] { FAIL(); });
+  RunSeconds(0.9);
+  EXPECT_FALSE(Tap("CloseButton"));
+  EXPECT_THAT(story, ElementsAre());
+  RunSeconds(2.4);
+  EXPECT_FALSE(Tap("CloseButton"));
+  EXPECT_THAT(story, ElementsAre("black", "built", "live"));
+  RunSeconds(0.4);
+
+  loader.LoadScene(9);
+  RunFrames(3);
+  EXPECT_EQ(Logged.Take("no scene 9"), 1);
+  EXPECT_TRUE(Tap("CloseButton"));
+}
+
+}  // namespace
+}  // namespace Brinehold
