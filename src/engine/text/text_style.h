@@ -31,7 +31,8 @@ struct TextStyle {
   Color OutlineColor{0, 0, 0, 1};
   float Outline = 0;     // At most 0.15.
   float ShadowDrop = 0;  // A copy of the outline, this far below.
-  // For text on a light ground: only letters that are too bright to be read there get the outline.
+  // For text on a light ground: only letters that are too bright to be read there get the outline,
+  // in a deep shade of their own colour.
   bool OutlinesOnlyBrightLetters = false;
 
   const StyleSheet* Sheet = nullptr;  // Must outlive the label.

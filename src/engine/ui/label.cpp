@@ -12,6 +12,7 @@ constexpr float BoldSwell = 0.016f;  // Ems.
 constexpr float ItalicSlant = 0.2f;
 // Letters above this brightness do not stand out from a light ground.
 constexpr float BrightLetter = 0.56f;
+constexpr float DeepShade = 0.2f;
 
 }  // namespace
 
@@ -109,9 +110,19 @@ void Label::PaintPass(Painter& painter, Vec2 topLeft, Pass pass) {
     GlyphStyle style{.Tint = run.Look.Tint ? run.Look.Tint->WithAlpha(run.Look.Tint->A * own.A) : own,
                      .Swell = run.Look.Bold ? BoldSwell * fieldPerEm : 0,
                      .Slant = run.Look.Italic ? ItalicSlant : 0};
+    Color outline = _style.OutlineColor;
+    if (_style.OutlinesOnlyBrightLetters) {
+      const float brightness = Text::Brightness(style.Tint);
+      if (brightness >= BrightLetter) {
+        // A deep shade of the letter's own colour is gentler than black, and bold keeps the colour visible.
+        outline = (style.Tint * (DeepShade / brightness)).WithAlpha(1);
+        style.Swell = BoldSwell * fieldPerEm;
+      } else if (pass != Pass::Fill) {
+        continue;
+      }
+    }
     if (pass != Pass::Fill) {
-      if (_style.OutlinesOnlyBrightLetters && Text::Brightness(style.Tint) < BrightLetter) continue;
-      style.Tint = _style.OutlineColor.WithAlpha(_style.OutlineColor.A * style.Tint.A);
+      style.Tint = outline.WithAlpha(outline.A * style.Tint.A);
       style.Swell += _style.Outline * fieldPerEm;
     }
     if (pass == Pass::Shadow) pen.y -= _style.ShadowDrop * placed.Size;

@@ -25,7 +25,7 @@ constexpr float ItemInset = 0.13f;
 // Of an icon button's side. The plain marks are bolder than icons, so they are drawn smaller.
 constexpr float IconShare = 0.7f;
 constexpr float MarkShare = 0.5f;
-constexpr float PriceButtonWidth = 268;
+constexpr float PriceButtonWidth = 284;
 
 // "Drop anchor" and "Button" give "DropAnchorButton".
 std::string NameAfter(std::string_view caption, std::string_view kind) {

@@ -10,7 +10,7 @@ using Ui::Node;
 
 constexpr Engine::Vec2 SwitchSize{168, 84};
 constexpr float KnobSize = 72;
-constexpr Slab::Form KnobForm{.Radius = Ui::FullyRound, .Lip = 6};
+constexpr Slab::Form KnobForm{.Radius = Ui::FullyRound, .Lip = 8};
 constexpr auto SwitchOff = Engine::Color::Hex(0xBBA87F);
 constexpr float CheckboxSize = 76;
 constexpr float CheckboxRadius = 22;

@@ -24,7 +24,7 @@ constexpr Metrics AllMetrics[] = {{88, 10, 30, 20, 52, 36},
 constexpr float SinkShare = 0.75f;  // Of the lip.
 constexpr float PressedScale = 0.97f;
 constexpr float RiseSeconds = 0.22f;
-constexpr float OutlineShade = 0.35f;
+constexpr float OutlineShade = 0.5f;
 
 const Metrics& MetricsOf(ButtonSize size) { return AllMetrics[static_cast<size_t>(size)]; }
 

@@ -31,8 +31,7 @@ TextStyle OnPaper(float size, Color ink, Alignment alignment = Alignment::Left) 
   return {.Size = size,
           .Align = alignment,
           .Tint = ink,
-          .OutlineColor = Ink,
-          .Outline = 0.09f,
+          .Outline = 0.055f,
           .OutlinesOnlyBrightLetters = true,
           .Sheet = &Names()};
 }

@@ -17,7 +17,8 @@ constexpr Slab::Form RibbonForm{.Radius = 30, .Lip = 8};
 constexpr Engine::Vec2 RibbonSize{616, 144};
 constexpr float RibbonRise = 62;  // Above the frame.
 constexpr float TailSize = 124;
-constexpr Engine::Vec2 TailOffset{66, -12};
+constexpr float TailMargin = 1;  // The clear edge of the tail's picture.
+constexpr Engine::Vec2 TailOffset{66, -10};
 constexpr Engine::Vec2 CloseButtonOffset{14, 42};
 
 constexpr float TopBarHeight = 200;
@@ -53,6 +54,11 @@ void WindowFrame::BuildRibbon(Kit& ui) {
   const Theme::Shades cloth = Theme::ShadesOf(Tone::Coral);
   const auto tail = [&] { return ui.Image("shapes/ribbon_tail").Size(TailSize).Tint(cloth.Lip); };
   ui.Stack([&] {
+      ui.Shape(cloth.Lip)
+          .Anchors(Anchor::BottomLeft, Anchor::BottomRight)
+          .Pivot(Anchor::Bottom)
+          .Height(TailSize / 2)
+          .Offset(0, TailOffset.y + TailMargin);
       tail().Anchor(Anchor::BottomLeft, {-TailOffset.x, TailOffset.y});
       tail().Anchor(Anchor::BottomRight, TailOffset).Pivot(Anchor::TopLeft).Rotate(180);
       ui.Stack(
