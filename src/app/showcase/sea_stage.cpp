@@ -1,5 +1,6 @@
 #include "app/showcase/sea_stage.h"
 
+#include "engine/animation/animator.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
@@ -69,10 +70,12 @@ void BuildSeaStage() {
   } islands[] = {{"islands/palm", {-32, 0, 150}},
                  {"islands/lighthouse", {70, 0, 290}},
                  {"islands/village", {45, 0, -92}}};
-  for (const auto& island : islands) SpawnModel(island.Address).SetPosition(island.Position);
+  for (const auto& island : islands)
+    SpawnModel(island.Address).Add<Animator>().GetObject().SetPosition(island.Position);
 
   Object& ship = SpawnModel("ships/sloop");
   ship.SetLocalScale(ShipScale);
+  ship.Add<Animator>();
   ship.Add<Wake>();
   ship.Add<Cruise>();
 

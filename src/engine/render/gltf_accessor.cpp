@@ -10,7 +10,7 @@ namespace Engine::Gltf {
 namespace {
 
 template <class T>
-double Decode(const unsigned char* bytes, bool isNormalized) {
+double Decode(const char* bytes, bool isNormalized) {
   T value;
   std::memcpy(&value, bytes, sizeof value);
   if (!isNormalized || std::is_floating_point_v<T>) return value;
@@ -22,7 +22,7 @@ class Elements {
  public:
   Elements(const tinygltf::Model& file, int index) : _accessor(At(file.accessors, index, "accessor")) {
     const tinygltf::BufferView& view = At(file.bufferViews, _accessor.bufferView, "buffer view");
-    const std::vector<unsigned char>& buffer = At(file.buffers, view.buffer, "buffer").data;
+    const std::string_view bytes = ReadBytes(file, _accessor.bufferView);
     _componentSize = tinygltf::GetComponentSizeInBytes(_accessor.componentType);
     _width = tinygltf::GetNumComponentsInType(_accessor.type);
     _stride = _accessor.ByteStride(view);
@@ -32,20 +32,18 @@ class Elements {
     }
 
     const size_t elementSize = _componentSize * _width;
-    const bool viewFits =
-        view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset;
     const size_t room = view.byteLength - std::min(_accessor.byteOffset, view.byteLength);
-    if (!viewFits || room < elementSize || Count() > (room - elementSize) / _stride + 1) {
+    if (room < elementSize || Count() > (room - elementSize) / _stride + 1) {
       throw GltfError("accessor " + std::to_string(index) + " reaches outside its buffer");
     }
-    _first = buffer.data() + view.byteOffset + _accessor.byteOffset;
+    _first = bytes.data() + _accessor.byteOffset;
   }
 
   size_t Count() const { return _accessor.count; }
   int Width() const { return _width; }
 
   double Read(size_t element, int component) const {
-    const unsigned char* bytes = _first + element * _stride + component * _componentSize;
+    const char* bytes = _first + element * _stride + component * _componentSize;
     const bool isNormalized = _accessor.normalized;
     switch (_accessor.componentType) {
       case TINYGLTF_COMPONENT_TYPE_BYTE:
@@ -67,13 +65,22 @@ class Elements {
 
  private:
   const tinygltf::Accessor& _accessor;
-  const unsigned char* _first = nullptr;
+  const char* _first = nullptr;
   int _componentSize = 0;
   int _width = 0;
   int _stride = 0;
 };
 
 }  // namespace
+
+std::string_view ReadBytes(const tinygltf::Model& file, int bufferView) {
+  const tinygltf::BufferView& view = At(file.bufferViews, bufferView, "buffer view");
+  const std::vector<unsigned char>& buffer = At(file.buffers, view.buffer, "buffer").data;
+  if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
+    throw GltfError("buffer view " + std::to_string(bufferView) + " reaches outside its buffer");
+  }
+  return {reinterpret_cast<const char*>(buffer.data()) + view.byteOffset, view.byteLength};
+}
 
 std::vector<Vec4> ReadVectors(const tinygltf::Model& file, int accessor, Vec4 padding) {
   const Elements elements(file, accessor);

@@ -19,6 +19,7 @@ const T& At(const std::vector<T>& list, int index, const char* what) {
   return list[index];
 }
 
+std::string_view ReadBytes(const tinygltf::Model& file, int bufferView);
 // Components that the accessor lacks are taken from `padding`.
 std::vector<Vec4> ReadVectors(const tinygltf::Model& file, int accessor, Vec4 padding = Vec4(0));
 std::vector<uint32_t> ReadIndices(const tinygltf::Model& file, int accessor);

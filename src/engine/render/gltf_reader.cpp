@@ -36,16 +36,10 @@ Vec4 ToVector(const std::vector<double>& numbers, Vec4 vector) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-// Leaves a picture's file content in place of its pixels, for DecodePicture.
-bool KeepPictureEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int,
-                        const unsigned char* bytes, int size, void*) {
-  image->image.assign(bytes, bytes + size);
-  return true;
-}
-
 tinygltf::Model Parse(std::string_view bytes) {
   tinygltf::TinyGLTF parser;
-  parser.SetImageLoader(KeepPictureEncoded, nullptr);
+  // The library hands pictures over without checking their range, so we fetch them ourselves.
+  parser.SetImageLoader([](auto...) { return true; }, nullptr);
   tinygltf::Model file;
   std::string error;
   std::string warning;
@@ -183,8 +177,8 @@ class Reader {
     std::shared_ptr<Texture>& picture = _pictures[index];
     if (picture) return picture;
 
-    const auto& bytes = At(_file.images, At(_file.textures, index, "texture").source, "image").image;
-    std::optional<Pixels> pixels = DecodePicture({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    const tinygltf::Image& image = At(_file.images, At(_file.textures, index, "texture").source, "image");
+    std::optional<Pixels> pixels = DecodePicture(Gltf::ReadBytes(_file, image.bufferView));
     if (!pixels) throw GltfError("texture " + std::to_string(index) + " is damaged");
     picture = std::make_shared<PixelTexture>(std::move(*pixels), Sampling{.Mipmaps = true, .Repeats = true});
     return picture;

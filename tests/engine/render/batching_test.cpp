@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/render/model_instance.h"
+#include "engine/render/renderer.h"
+#include "engine/render/wake.h"
+#include "support/test_world.h"
+
+namespace Engine {
+namespace {
+
+struct BatchingTest : testing::Test, TestWorld {
+  BatchingTest() {
+    Lens.GetObject().SetPosition({0, 30, -30});
+    Lens.GetObject().LookAt(Vec3(0));
+  }
+
+  const DrawList& Collect() { return World::Get<Renderer>().Collect(Lens); }
+
+  MeshRenderer& AddDisc(Vec3 position, Color paint = Colors::White) {
+    auto& disc = Spawn<MeshRenderer>(nullptr, Disc, Material::Lit(paint));
+    disc.GetObject().SetPosition(position);
+    return disc;
+  }
+
+  Camera& Lens = Spawn<Camera>();
+  std::shared_ptr<Mesh> Disc = std::make_shared<Mesh>(MeshShapes::Disc(1));
+};
+
+TEST_F(BatchingTest, CharactersOfOneModelAreOneCallWhateverTheirPoseAndColour) {
+  for (int i = 0; i < 12; ++i) {
+    Object& pirate = SpawnModel(i % 2 ? "characters/pirate_scout" : "characters/boss");
+    pirate.Find("Head")->Rotate({0, 10.0f * i, 0});
+    pirate.Get<MeshRenderer>()->Flash = Colors::Red.WithAlpha(i / 12.0f);
+  }
+  EXPECT_EQ(Collect().Batches().size(), 2u);
+}
+
+TEST_F(BatchingTest, LeavesOutWhatIsHiddenMaskedDestroyedOrOutOfView) {
+  AddDisc({0, 0, 0}).SetActive(false);
+  AddDisc({0, 0, 0}).SetEnabled(false);
+  AddDisc({0, 0, 0}).GetObject().SetLayer(7);
+  Destroy(AddDisc({0, 0, 0}).GetObject());
+  AddDisc({0, 0, -900});
+  AddDisc({0, 0, 0}, Colors::Green);
+  RunFrames();
+  Lens.CullingMask = MaskOf(DefaultLayer);
+
+  const DrawList& list = Collect();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(list.Batches()[0].Count, 1);
+  EXPECT_EQ(list.Parts()[0].Paint, Colors::Green);
+}
+
+TEST_F(BatchingTest, SomethingOutOfViewStillThrowsItsShadowIn) {
+  AddDisc(Lens.Surroundings.ToSun * 50.0f);
+  ASSERT_EQ(Collect().Batches().size(), 1u);
+  EXPECT_FALSE(Collect().Batches()[0].State.IsSeen);
+
+  Lens.Surroundings.HasShadows = false;
+  EXPECT_TRUE(Collect().Batches().empty());
+}
+
+TEST_F(BatchingTest, FadedThingsFollowTheSolidOnesFromBackToFront) {
+  AddDisc({0, 0, -5}, Colors::Red).Tint.A = 0.25f;
+  AddDisc({0, 0, 5}, Colors::Green).Tint.A = 0.25f;
+  AddDisc({0, 0, 0}, Colors::Black);
+
+  const DrawList& list = Collect();
+  EXPECT_EQ(list.Parts()[0].Paint, Colors::Black);
+  EXPECT_EQ(list.Parts()[1].Paint, Colors::Green.WithAlpha(0.25f));
+  EXPECT_EQ(list.Parts()[2].Paint, Colors::Red.WithAlpha(0.25f));
+}
+
+TEST_F(BatchingTest, AWakeFollowsMovementButNotALeapAndFadesAtRest) {
+  Object& ship = Spawn<Wake>().GetObject();
+  const auto wakes = [&] { return Collect().Batches(DrawQueue::Wake).size(); };
+  const auto sail = [&] {
+    for (int frame = 0; frame < 60; ++frame) {
+      ship.SetPosition(ship.Position() + Vec3(0, 0, 0.1f));
+      RunFrames();
+    }
+  };
+
+  sail();
+  EXPECT_EQ(wakes(), 1u);
+  RunSeconds(ship.Get<Wake>()->Lifetime + 1);
+  EXPECT_EQ(wakes(), 0u);
+
+  sail();
+  ship.SetPosition({0, 0, -300});
+  RunFrames();
+  EXPECT_EQ(wakes(), 0u);
+}
+
+}  // namespace
+}  // namespace Engine
