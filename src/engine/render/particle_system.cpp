@@ -9,6 +9,7 @@ namespace {
 constexpr int MostParticles = 500;
 constexpr float FadeStart = 0.55f;       // Of a particle's life.
 constexpr float StreakSeconds = 0.035f;  // How much of its flight a moving particle covers.
+constexpr float MostLift = 0.15f;        // Of the way to the camera.
 constexpr float LayerGap = 0.01f;        // Metres.
 
 struct ParticleSeeds : System {
@@ -160,10 +161,10 @@ void ParticleSystem::Submit(DrawList& list) {
     const Vec3 right = isFlat ? Axis::Right : view.Right;
     const Vec3 up = isFlat ? Axis::Forward : view.Up;
     // Brought forward by its own size, a puff does not cut into the hull or the ground that it came from.
-    const Vec3 lift = isFlat ? Vec3(0) : Normalized(view.Position - particle.Position) * particle.Size;
-    const auto corners =
-        CornersAround(particle.Position + lift, (right * turn.x + up * turn.y) * (half + stretch),
-                      (up * turn.x - right * turn.y) * half);
+    const float mostLift = isFlat ? 0 : MostLift * glm::distance(particle.Position, view.Position);
+    const Vec3 centre = MoveTowards(particle.Position, view.Position, std::min(particle.Size, mostLift));
+    const auto corners = CornersAround(centre, (right * turn.x + up * turn.y) * (half + stretch),
+                                       (up * turn.x - right * turn.y) * half);
     list.AddQuad({corners, tint, Style.Shape, Style.Radiance});
   }
 }

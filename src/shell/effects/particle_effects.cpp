@@ -11,6 +11,7 @@ using Facing = ParticleStyle::Facing;
 constexpr Color Foam = Color::Hex(0xF5FDFF);
 constexpr Color PaleWater = Color::Hex(0xB4EEF2);
 constexpr Color Flame = Color::Hex(0xFFE36B);
+constexpr Color Blaze = Color::Hex(0xFFA53D);  // Yellow light would turn the sea green.
 constexpr Color Ember = Color::Hex(0xF0622E);
 constexpr Color Soot = Color::Hex(0x57504E);
 constexpr Color Ash = Color::Hex(0xB9B6B8);
@@ -31,7 +32,7 @@ ParticleStyle Flash(Color color, float size) {
           .Size = {size},
           .StartScale = 0.5f,
           .StartColor = color,
-          .Radiance = 0.7f};
+          .Radiance = 0.4f};
 }
 
 ParticleStyle Cloud(int puffs, Color from, Color to) {
@@ -136,7 +137,7 @@ ParticleSystem& Explosion(Object& object) {
                                 .Size = {0.07f, 0.16f},
                                 .ShrinksAway = true,
                                 .StartColor = Splinter};
-  return Build(object, smoke, {splinters, fire, Flash(Flame, 4)});
+  return Build(object, smoke, {splinters, fire, Flash(Blaze, 4)});
 }
 
 ParticleSystem& MuzzleFlash(Object& object) {
@@ -148,11 +149,11 @@ ParticleSystem& MuzzleFlash(Object& object) {
   fire.Lifetime = {0.12f, 0.22f};
   fire.StartColor = Flame;
   fire.EndColor = Ember;
-  return Build(object, smoke, {fire, Flash(Flame, 2.5f)});
+  return Build(object, smoke, {fire, Flash(Blaze, 2.5f)});
 }
 
 ParticleSystem& Sparkles(Object& object) {
-  return Build(object, Bursting(Stars(Flame), 16), {Flash(Flame, 2.5f)});
+  return Build(object, Bursting(Stars(Flame), 16), {Flash(Blaze, 2.5f)});
 }
 
 ParticleSystem& Repair(Object& object) {
