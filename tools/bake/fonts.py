@@ -4,6 +4,7 @@ fonts/glyphs.png holds every glyph. fonts/<face>.font holds one face's metrics, 
 records named below; src/engine/text/font.cpp reads them.
 """
 
+import math
 import struct
 from dataclasses import dataclass
 from pathlib import Path
@@ -86,7 +87,8 @@ def draw_glyph(font, code, advance):
         return Glyph(code, advance)
     margin = round(SPREAD * font.size)
     left, top = left - margin, top - margin
-    width, height = (-(-span // OVERSAMPLING) * OVERSAMPLING for span in (right + margin - left, bottom + margin - top))
+    spans = (right + margin - left, bottom + margin - top)
+    width, height = (math.ceil(span / OVERSAMPLING) * OVERSAMPLING for span in spans)
     picture = Image.new("L", (width, height))
     ImageDraw.Draw(picture).text((-left, -top), chr(code), fill=255, font=font, anchor="ls")
 

@@ -35,6 +35,10 @@ void BuildForms(Kit& ui) {
       ui.Switch()->SetOn(true);
       ui.Switch();
     }).Gap(Theme::Gap);
+  ui.Row([&] {
+      ui.TextField("Name your island").Grow(2);
+      ui.Dropdown().Grow()->SetOptions({"Timber", "Rope", "Canvas"});
+    }).Gap(Theme::Gap);
   ui.Slider()->SetValue(0.4f);
   const auto bar = ui.ProgressBar(Theme::Gold);
   bar->SetValue(0.7f);

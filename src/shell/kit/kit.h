@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/ui/builder.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/switch.h"
@@ -75,6 +77,8 @@ class Kit : public Ui::Builder {
   Node<Ui::Switch> Switch();
   Node<Ui::Toggle> Checkbox(std::string_view text = {});
   Node<Ui::Slider> Slider();
+  Node<Ui::InputField> TextField(std::string_view placeholder = {});
+  Node<Ui::Dropdown> Dropdown();
 };
 
 }  // namespace Brinehold

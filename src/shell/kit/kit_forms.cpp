@@ -18,6 +18,11 @@ constexpr float CheckmarkSize = 60;
 constexpr float RailHeight = 36;
 constexpr float RailGroove = 6;
 constexpr Ui::ShapeStyle Field{.Top = Theme::White, .Radius = 28, .Border = 5, .BorderColor = Theme::CardLip};
+constexpr float FieldPadding = 32;
+constexpr auto FaintInk = Engine::Color::Hex(0x9A8768);
+constexpr float ArrowSize = 44;
+constexpr Ui::ShapeStyle OpenList{
+    .Top = Theme::Paper, .Radius = 44, .Border = 10, .BorderColor = Theme::Wood};
 
 void GreyOutWhenDisabled(Ui::Control& control) {
   auto& group = control.GetObject().GetOrAdd<Ui::CanvasGroup>();
@@ -93,6 +98,43 @@ Node<Ui::Slider> Kit::Slider() {
                            .Height(Theme::TouchSize)
                            .With<Ui::Slider>();
   control->SetParts(fill, handle);
+  AnswerTouches(*control);
+  return control;
+}
+
+Node<Ui::InputField> Kit::TextField(std::string_view placeholder) {
+  Ref<Ui::Label> text;
+  Ref<Ui::Label> hint;
+  const auto box = Stack([&] {
+    hint = Label(Style::Heading, placeholder).Tint(FaintInk);
+    text = Label(Style::Heading);
+  });
+  const auto control = box.Name("TextField")
+                           .Height(Theme::TouchSize)
+                           .Padding(FieldPadding, 0)
+                           .Background(Field)
+                           .With<Ui::InputField>();
+  control->SetParts(text, hint);
+  AnswerTouches(*control);
+  return control;
+}
+
+Node<Ui::Dropdown> Kit::Dropdown() {
+  Ref<Ui::Label> caption;
+  const auto box = Row([&] {
+    caption = Label(Style::Heading).Grow();
+    Icon(Sprite{"shapes/pointer"}, ArrowSize).Tint(Theme::Wood);
+  });
+  const auto control = box.Name("Dropdown")
+                           .Height(Theme::TouchSize)
+                           .Gap(Theme::Gap)
+                           .Padding(FieldPadding, 0)
+                           .Background(Field)
+                           .With<Ui::Dropdown>();
+  control->SetParts(caption, {.Text = Theme::TextStyleOf(Style::Heading),
+                              .Panel = OpenList,
+                              .Chosen = Theme::Card,
+                              .Backdrop = Theme::Dim});
   AnswerTouches(*control);
   return control;
 }
