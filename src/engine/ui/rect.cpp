@@ -5,6 +5,11 @@
 
 namespace Engine::Ui {
 
+// An object that is doomed itself is not told of its children's end, yet may still be laid out.
+Rect::~Rect() {
+  if (_parent) _parent->OnChildrenChanged();
+}
+
 Box Rect::Bounds() {
   LayoutNow();
   return LastBounds();

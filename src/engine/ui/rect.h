@@ -34,6 +34,8 @@ inline const Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 // Without a size of its own it is as large as its layout or its graphic asks.
 class Rect final : public Component {
  public:
+  ~Rect() override;
+
   // These three lay out first if they must, so they are always up to date.
   Vec2 Size() { return Bounds().Size(); }
   Box Bounds();       // In its own space.
