@@ -8,6 +8,11 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
 endif()
 
+# A time stamp inside the precompiled header would keep ccache from reusing anything built on it.
+if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 # Without fused multiply-adds, the rules give the same numbers on every platform.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 if(BRINEHOLD_WERROR)

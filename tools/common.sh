@@ -1,6 +1,7 @@
 # Shared by the project's scripts. Sourcing it moves to the root of the checkout.
 
 set -euo pipefail
+script=$(realpath "$0")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Downloads and third-party builds live here, so that every checkout shares them.
@@ -34,3 +35,17 @@ build() { ninja -C "$1" -j "$jobs" "${@:2}"; }
 
 # Debian's Emscripten runs its JavaScript tools with Debian's Node modules.
 use_emscripten() { export NODE_PATH=/usr/share/nodejs; }
+
+# build_site FOLDER: the optimised browser version, gathered in FOLDER.
+build_site() {
+  local libraries
+  libraries=$(tools/web/libraries)
+  use_emscripten
+  say "Building the browser version"
+  quietly emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DBRINEHOLD_WEB_LIBRARIES="$libraries" -DBRINEHOLD_SITE_DIR="$PWD/$1"
+  build build/web
+}
+
+# The comment at the top of the running script.
+usage() { sed -n '2,/^[^#]/s/^# \?//p' "$script"; }

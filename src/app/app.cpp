@@ -3,6 +3,7 @@
 #include "app/showcase/showcase.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer_system.h"
 
 namespace Brinehold {
 
@@ -13,6 +14,7 @@ constexpr int LaunchScene = 0;
 }
 
 App::App(Engine::Device& device, AppOptions options) : _options(std::move(options)), _world(device) {
+  World::Get<Engine::Ui::PointerSystem>();  // Takes the input even in a scene with no canvas.
   RegisterScenes();
   World::Get<Engine::Scenes>().LoadNow(LaunchScene);
 }

@@ -1,4 +1,4 @@
-add_program(brinehold web app host_common)
+add_program(brinehold web app host_common targets)
 target_link_options(brinehold PRIVATE
   --bind -lidbfs.js
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2

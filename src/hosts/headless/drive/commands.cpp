@@ -1,8 +1,12 @@
 #include "hosts/headless/drive/commands.h"
 
-#include "engine/scene/scenes.h"
-#include "hosts/headless/drive/failure.h"
+#include <cctype>
+
+#include "hosts/headless/drive/checks.h"
 #include "hosts/headless/drive/gpx.h"
+#include "hosts/headless/drive/hand.h"
+#include "hosts/targets/failure.h"
+#include "hosts/targets/sight.h"
 
 namespace Brinehold::Drive {
 namespace {
@@ -12,11 +16,82 @@ Command Plain(Step step) {
   return {"", [step = std::move(step)](Arguments&) { return step; }};
 }
 
-Step ExpectScene(Arguments& arguments) {
-  return [index = arguments.TakeNumber("a scene's index")](Driver& driver) {
-    const auto active = [] { return Engine::World::Get<Engine::Scenes>().ActiveIndex(); };
-    if (!driver.WaitUntil([&] { return active() == index; })) Fail("the scene is {}", active());
+// A command whose one argument is a target.
+Command OnTarget(std::function<void(Driver&, const Target&)> act) {
+  return {"TARGET", [act = std::move(act)](Arguments& arguments) -> Step {
+            return [act, target = arguments.TakeTarget()](Driver& driver) { act(driver, target); };
+          }};
+}
+
+Command Comparison(Change change) {
+  return OnTarget([change](Driver& driver, const Target& target) { ExpectChange(driver, target, change); });
+}
+
+void Tap(Driver& driver, const Target& target) {
+  Hand hand{driver};
+  hand.Tap(hand.Aim(target));
+}
+
+void Press(Driver& driver, const Target& target) {
+  Hand hand{driver};
+  hand.Press(hand.Aim(target));
+}
+
+Step Hold(Arguments& arguments) {
+  const Target target = arguments.TakeTarget();
+  return [target, seconds = arguments.TakeDuration()](Driver& driver) {
+    Hand hand{driver};
+    hand.Tap(hand.Aim(target), seconds);
   };
+}
+
+Step Drag(Arguments& arguments) {
+  const Target from = arguments.TakeTarget();
+  arguments.TakeKeyword("to");
+  return [from, to = arguments.TakeTarget()](Driver& driver) {
+    if (!driver.WaitUntil([&] { return Sight::Middle(to).has_value(); }))
+      Fail("{} is not there", to.Describe());
+    Hand hand{driver};
+    const Engine::Vec2 start = hand.Aim(from);
+    const auto end = Sight::Middle(to);
+    if (!end) Fail("{} went out of view", to.Describe());
+    hand.Drag(start, *end);
+  };
+}
+
+Step Pinch(Arguments& arguments) {
+  const auto factor = static_cast<float>(arguments.TakeNumber("a factor"));
+  if (factor <= 0) Fail("the factor must be above zero");
+  return [factor](Driver& driver) { Hand{driver}.Pinch(factor); };
+}
+
+Step Type(Arguments& arguments) {
+  return [text = arguments.TakeText()](Driver& driver) { Hand{driver}.Type(text); };
+}
+
+Step Key(Arguments& arguments) {
+  std::string name = arguments.TakeWord("a key's name");
+  for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  if (name == "enter") name = "return";
+  const double seconds = arguments.IsEmpty() ? 0 : arguments.TakeDuration();
+  return [name, seconds](Driver& driver) { Hand{driver}.Key(name, seconds); };
+}
+
+Step Monkey(Arguments& arguments) {
+  return [seconds = arguments.TakeDuration()](Driver& driver) { Hand{driver}.Monkey(seconds); };
+}
+
+Step ExpectTarget(Arguments& arguments) {
+  const Target target = arguments.TakeTarget();
+  if (!arguments.NextIsText()) return [target](Driver& driver) { Expect(driver, target); };
+  return [target, text = arguments.TakeText()](Driver& driver) { ExpectText(driver, target, text); };
+}
+
+Step ExpectSceneIndex(Arguments& arguments) {
+  constexpr double HighestIndex = 999;
+  const double index = arguments.TakeNumber("a scene's index");
+  if (index != std::clamp(std::floor(index), 0.0, HighestIndex)) Fail("that is no scene's index");
+  return [index](Driver& driver) { ExpectScene(driver, static_cast<int>(index)); };
 }
 
 Step ExpectLog(Arguments& arguments) {
@@ -59,6 +134,11 @@ Step SetPermission(Arguments& arguments) {
   return [on = arguments.TakeSwitch()](Driver& driver) { driver.Device().Location.IsPermitted = on; };
 }
 
+void PrintTexts(Driver& driver) {
+  driver.Game();
+  fmt::print("{}\n", Sight::DescribeScreen());
+}
+
 Step Shot(Arguments& arguments) {
   return [png = arguments.TakeWord("a PNG file")](Driver& driver) { driver.SaveScreenshot(png); };
 }
@@ -67,7 +147,22 @@ Step Shot(Arguments& arguments) {
 
 const Commands& StandardCommands() {
   static const Commands commands = {
-      {"expect-scene", {"INDEX", ExpectScene}},
+      {"tap", OnTarget(Tap)},
+      {"hold", {"TARGET SECONDS", Hold}},
+      {"press", OnTarget(Press)},
+      {"release", Plain([](Driver& driver) { Hand{driver}.Release(); })},
+      {"drag", {"TARGET to TARGET", Drag}},
+      {"pinch", {"FACTOR", Pinch}},
+      {"type", {"\"text\"", Type}},
+      {"key", {"NAME [SECONDS]", Key}},
+
+      {"expect", {"TARGET [\"exact text\"]", ExpectTarget}},
+      {"expect-no", OnTarget(ExpectNo)},
+      {"note", OnTarget(Note)},
+      {"expect-same", Comparison(Change::Same)},
+      {"expect-more", Comparison(Change::More)},
+      {"expect-less", Comparison(Change::Less)},
+      {"expect-scene", {"INDEX", ExpectSceneIndex}},
       {"expect-log", {"\"text\"", ExpectLog}},
 
       {"wait", {"SECONDS", Wait}},
@@ -85,7 +180,9 @@ const Commands& StandardCommands() {
       {"kill", Plain(&Driver::Kill)},
       {"restart", Plain(&Driver::Restart)},
 
+      {"texts", Plain(PrintTexts)},
       {"shot", {"FILE.png", Shot}},
+      {"monkey", {"SECONDS", Monkey}},
   };
   return commands;
 }

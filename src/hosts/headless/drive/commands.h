@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "hosts/headless/drive/arguments.h"
 #include "hosts/headless/drive/driver.h"
+#include "hosts/targets/arguments.h"
 
 namespace Brinehold::Drive {
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
-#include "hosts/headless/drive/failure.h"
+#include "hosts/targets/failure.h"
 #include "platform/file_preferences.h"
 
 namespace Brinehold::Drive {

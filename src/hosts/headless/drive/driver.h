@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,9 @@ class Driver : public Engine::Tracked {
   void ExpectLog(const std::string& text);
 
   void SaveScreenshot(const std::filesystem::path& png);
+
+  // What `note` has read, by its target.
+  std::map<std::string, std::string> Notes;
 
  private:
   struct Launch;

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "hosts/common/parsing.h"
-#include "hosts/headless/drive/failure.h"
+#include "hosts/targets/failure.h"
 
 namespace Brinehold::Drive {
 namespace {

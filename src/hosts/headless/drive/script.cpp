@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "hosts/headless/drive/failure.h"
+#include "hosts/targets/failure.h"
+#include "hosts/targets/sight.h"
 
 namespace Brinehold::Drive {
 
@@ -25,7 +26,8 @@ void Script::Play(Driver& driver) const {
     try {
       _lines[i].Run(driver);
     } catch (const std::exception& failure) {
-      throw Failure(Blame(_lines[i], failure.what()));
+      const std::string screen = driver.IsRunning() ? "\n" + Sight::DescribeScreen() : "";
+      throw Failure(Blame(_lines[i], failure.what()) + screen);
     }
     if (driver.HasEnded() && i >= _linesToLastRestart) return;
   }

@@ -71,6 +71,7 @@ async function start() {
     "Brinehold cannot keep your progress, because this browser forbids it to store anything.",
   );
   game.callMain();
+  if (query.has("inspect")) window.brinehold = game; // For the tests: see inspection.cpp.
 }
 
 start().catch((error) => {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/headless/drive/target.h"
+#include "hosts/targets/target.h"
 
 namespace Brinehold::Drive {
 

@@ -22,6 +22,8 @@ struct Target {
   std::string Text;
   float X = 0;
   float Y = 0;
+  // Of several matches, means the one that stands closest in the tree to a label with this text.
+  std::string Beside{};
 };
 
 }  // namespace Brinehold::Drive

@@ -1,7 +1,7 @@
-#include "hosts/headless/drive/arguments.h"
+#include "hosts/targets/arguments.h"
 
 #include "hosts/common/parsing.h"
-#include "hosts/headless/drive/failure.h"
+#include "hosts/targets/failure.h"
 
 namespace Brinehold::Drive {
 namespace {
@@ -76,11 +76,20 @@ bool Arguments::TakeSwitch() {
 }
 
 Target Arguments::TakeTarget() {
-  if (NextIsText()) return Target::WithText(TakeText());
-  if (!IsEmpty() && _words[_next].Text.starts_with('@')) return Target::Named(_words[_next++].Text.substr(1));
-  const auto x = static_cast<float>(TakeNumber("a target (\"text\", @Name or X Y)"));
-  const auto y = static_cast<float>(TakeNumber("the target's Y"));
-  return Target::At(x, y);
+  const bool isName = !IsEmpty() && !NextIsText() && _words[_next].Text.starts_with('@');
+  if (!isName && !NextIsText()) {
+    const auto x = static_cast<float>(TakeNumber("a target (\"text\", @Name or X Y)"));
+    const auto y = static_cast<float>(TakeNumber("the target's Y"));
+    return Target::At(x, y);
+  }
+
+  Target target = isName ? Target::Named(_words[_next++].Text.substr(1)) : Target::WithText(TakeText());
+  if (target.Text.empty()) Fail("a target cannot be empty");
+  if (!IsEmpty() && !NextIsText() && _words[_next].Text == "beside") {
+    ++_next;
+    target.Beside = TakeText();
+  }
+  return target;
 }
 
 void Arguments::TakeKeyword(std::string_view keyword) {

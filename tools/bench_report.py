@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Prints the figures of a benchmark run beside their budgets, and fails when one is over or missing."""
+
+import argparse
+import json
+import sys
+from pathlib import Path
+
+MILLISECONDS_IN = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}
+
+
+def read_budgets(path):
+    for line in path.read_text().splitlines():
+        if words := line.split("#")[0].split():
+            benchmark, figure, limit = words
+            yield benchmark, figure, float(limit)
+
+
+def read_figures(path):
+    """Each benchmark's counters, with the time of one iteration as "ms"."""
+    return {run["name"]: {**run, "ms": run["real_time"] * MILLISECONDS_IN[run["time_unit"]]}
+            for run in json.loads(path.read_text())["benchmarks"] if not run.get("error_occurred")}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("budgets", type=Path)
+    parser.add_argument("results", type=Path)
+    parser.add_argument("--partial", action="store_true", help="only some of the benchmarks were run")
+    options = parser.parse_args()
+
+    figures = read_figures(options.results)
+    all_kept = True
+    print(f"{'benchmark':36} {'figure':14} {'measured':>10} {'budget':>10}")
+    for benchmark, figure, limit in read_budgets(options.budgets):
+        if options.partial and benchmark not in figures:
+            continue
+        value = figures.get(benchmark, {}).get(figure)
+        verdict = "MISSING" if value is None else "OVER" if value > limit else "ok"
+        measured = "-" if value is None else f"{value:.4g}"
+        print(f"{benchmark:36} {figure:14} {measured:>10} {limit:>10g}  {verdict}")
+        all_kept &= verdict == "ok"
+    return 0 if all_kept else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
