@@ -28,6 +28,8 @@ endif()
 
 if(BRINEHOLD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Clang 14 cannot emit this one check for a coroutine that is local to its file.
+  add_compile_options(-fno-sanitize=function)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

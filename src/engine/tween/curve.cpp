@@ -1,6 +1,7 @@
 #include "engine/tween/curve.h"
 
 #include <glm/gtx/spline.hpp>
+#include <utility>
 
 namespace Engine {
 namespace {

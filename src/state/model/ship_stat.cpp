@@ -10,9 +10,18 @@
 #include "state/util/rounding.h"
 
 namespace Brinehold {
+namespace {
+
+// Far above any ship's last tier. A damaged save with a wilder level would overflow the stat's values.
+constexpr int HighestCredibleLevel = 1000;
+
+}  // namespace
 
 ShipStat::ShipStat(ShipStatType statType, ShipStatData statData, int level, Rarity rarity)
-    : _statType(statType), _statData(std::move(statData)), _currentLevel(level), _currentRarity(rarity) {}
+    : _statType(statType),
+      _statData(std::move(statData)),
+      _currentLevel(std::clamp(level, 0, HighestCredibleLevel)),
+      _currentRarity(rarity) {}
 
 float ShipStat::CalculateSubStatValue(ShipSubStatType shipSubStatType, int level) const {
   const auto subStat = _statData.SubStats.find(shipSubStatType);
