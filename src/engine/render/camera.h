@@ -38,6 +38,7 @@ class Camera : public Component {
   float NearClip = 1;
   float FarClip = 5000;
   LayerMask CullingMask = AllLayers;
+  LayerMask TouchMask = AllLayers;  // A touch passes through the colliders of the other layers.
 
   Environment Surroundings;
   // Shown in place of the sky. With a target texture it may be transparent.

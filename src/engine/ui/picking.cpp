@@ -68,7 +68,7 @@ Ref<Object> Pick(Vec2 point) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
   const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), Physics::FarthestRay,
-                                    Physics::RaycastLayers & camera->CullingMask);
+                                    Physics::RaycastLayers & camera->CullingMask & camera->TouchMask);
   return hit ? &hit->Target->GetObject() : nullptr;
 }
 

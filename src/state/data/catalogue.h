@@ -17,6 +17,7 @@
 #include "state/data/quests_preset.h"
 #include "state/data/ship_preset.h"
 #include "state/data/sounds_preset.h"
+#include "state/data/tutorial_presets.h"
 
 namespace Brinehold {
 
@@ -73,6 +74,7 @@ struct Catalogue {
   std::vector<CrewMemberPreset> CrewMembers;
   CrewMemberUpdatePreset CrewMemberUpdates;
   SoundsPreset Sounds;
+  TutorialPages Tutorials;
   NameLists Names;
   // Every picture, model and sound that the data names.
   std::vector<AssetReference> AssetReferences;

@@ -27,6 +27,7 @@ constexpr FileReader FileReaders[] = {
     {"crew.json", Readers::ReadCrew},
     {"map_saga.json", Readers::ReadMapSaga},
     {"quests.json", Readers::ReadQuests},
+    {"tutorials.json", Readers::ReadTutorials},
     {"names/pirate_ships.json", Readers::ReadPirateNames},
     {"names/people.json", Readers::ReadPersonNames},
 };

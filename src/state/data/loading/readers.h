@@ -21,6 +21,7 @@ void ReadShips(const DataNode& root, Catalogue& catalogue);
 void ReadCrew(const DataNode& root, Catalogue& catalogue);
 void ReadMapSaga(const DataNode& root, Catalogue& catalogue);
 void ReadQuests(const DataNode& root, Catalogue& catalogue);
+void ReadTutorials(const DataNode& root, Catalogue& catalogue);
 void ReadPirateNames(const DataNode& root, Catalogue& catalogue);
 void ReadPersonNames(const DataNode& root, Catalogue& catalogue);
 
