@@ -56,7 +56,8 @@ class WebHost {
       _geolocation.Poll();
     }
     _app->Frame(seconds);
-    if (_hasContext) _app->Draw();
+    // The context is lost some time before the page is told.
+    if (!emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) _app->Draw();
 
     if (!std::exchange(_lastFrame, now)) Page().call<void>("started");
   }
@@ -64,10 +65,7 @@ class WebHost {
   // A page gets no word before it is closed, so hiding it is the last moment to save.
   void OnVisibilityChanged(bool isHidden) { isHidden ? _app->Pause() : _app->Resume(); }
 
-  void OnContextChanged(bool hasContext) {
-    _hasContext = hasContext;
-    _app->ForgetGraphics();
-  }
+  void OnContextChanged() { _app->ForgetGraphics(); }
 
  private:
   // Leaves out the extra frames of a display that is faster than the game wants.
@@ -113,7 +111,6 @@ class WebHost {
 
   std::optional<double> _lastFrame;
   double _nextFrame = 0;
-  bool _hasContext = true;
 };
 
 // Lives as long as the page, and is never destroyed. Empty after a failure.
@@ -141,8 +138,8 @@ EM_BOOL OnVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, v
   return EM_FALSE;
 }
 
-EM_BOOL OnContextChanged(int kind, const void*, void*) {
-  if (host) Guarded([&] { host->OnContextChanged(kind == EMSCRIPTEN_EVENT_WEBGLCONTEXTRESTORED); });
+EM_BOOL OnContextChanged(int, const void*, void*) {
+  if (host) Guarded([&] { host->OnContextChanged(); });
   return EM_TRUE;  // Asks the browser to restore a lost context.
 }
 

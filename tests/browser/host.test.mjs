@@ -1,0 +1,58 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { Phone } from "./phone.mjs";
+
+// A picture of one colour packs into a few kilobytes; the sea does not.
+const SMALLEST_REAL_PICTURE_BYTES = 40_000;
+
+async function assertDraws(phone, name) {
+  await phone.frames(8);
+  assert.ok((await phone.screenshot(name)).length > SMALLEST_REAL_PICTURE_BYTES, `${name} is blank`);
+}
+
+test("boots, draws at no more than twice the page's pixels, and takes a touch", async (t) => {
+  const phone = await Phone.open(t, { device: { deviceScaleFactor: 3, viewport: { width: 360, height: 760 } } });
+  await phone.launch();
+  assert.equal(await phone.page.evaluate(() => document.getElementById("game").width), 720);
+  await assertDraws(phone, "launch");
+
+  await phone.tap("@MerchantButton");
+  await phone.expect("@CloseButton");
+  await assertDraws(phone, "popup");
+});
+
+test("turns the picture and the touches on a phone that is held the other way", async (t) => {
+  const phone = await Phone.open(t, { device: { viewport: { width: 844, height: 390 } } });
+  await phone.launch();
+  await phone.tap("@MerchantButton");
+  await phone.expect("@CloseButton");
+  await assertDraws(phone, "turned");
+});
+
+test("draws again after the GL context was lost", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.launch();
+  const loser = await phone.page.evaluateHandle(() =>
+    document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context"),
+  );
+  await loser.evaluate((extension) => extension.loseContext());
+  await phone.frames(3);
+  await loser.evaluate((extension) => extension.restoreContext());
+  await assertDraws(phone, "restored");
+});
+
+const problems = [
+  { name: "no_webgl", options: { flags: ["--disable-webgl2"] }, message: /needs WebGL 2/ },
+  { name: "failed_download", options: { answers: { "release.json": 503 } }, message: /download did not finish/ },
+  { name: "bad_settings", options: { answers: { "settings.json": '{"tiles": ""}' } }, message: /no setting "tiles"/ },
+];
+for (const { name, options, message } of problems) {
+  test(`says plainly what is wrong: ${name}`, async (t) => {
+    const phone = await Phone.open(t, options);
+    await phone.page.goto(phone.address);
+    await phone.page.waitForSelector("#retry");
+    assert.match(await phone.page.textContent("#message"), message);
+    await phone.screenshot(name);
+    phone.errors.length = 0;
+  });
+}

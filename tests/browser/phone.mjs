@@ -1,0 +1,124 @@
+// An emulated phone in Chromium, and a loopback server for the built site.
+
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { once } from "node:events";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const BUILD = fileURLToPath(new URL("../../build/web/", import.meta.url));
+// Not at the root, since the site must work from any folder of a host.
+const SITE_PATH = "/games/brinehold/";
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+// Drawing is done in software here, and is slow on a busy machine.
+const PATIENCE_MILLISECONDS = 120_000;
+
+// `answers` maps a path inside the site to a body or a status, in place of the file.
+async function serveSite(answers) {
+  const server = createServer(async (request, response) => {
+    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(SITE_PATH, "") || "index.html";
+    const answer = answers[name] ?? (await readFile(path.join(BUILD, "site", name)).catch(() => 404));
+    if (typeof answer === "number") return response.writeHead(answer).end();
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(name)] ?? "application/octet-stream" });
+    response.end(answer);
+  });
+  await once(server.listen(0, "127.0.0.1"), "listening");
+  return server;
+}
+
+function launchChromium(flags) {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? execFileSync("which", ["chromium"]).toString().trim(),
+    args: [
+      "--use-angle=swiftshader",
+      "--enable-unsafe-swiftshader",
+      "--no-proxy-server",
+      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+      ...flags,
+    ],
+  });
+}
+
+export class Phone {
+  errors = []; // From the console, uncaught, or a request that left loopback.
+
+  // Closes with the test, which then fails on any error that it has not taken out of `errors`.
+  static async open(test, { answers = {}, flags = [], device = {} } = {}) {
+    const server = await serveSite(answers);
+    const browser = await launchChromium(flags);
+    const phone = new Phone();
+    test.after(async () => {
+      await browser.close();
+      server.close();
+      assert.deepEqual(phone.errors, []);
+    });
+
+    phone.address = `http://127.0.0.1:${server.address().port}${SITE_PATH}`;
+    phone.context = await browser.newContext({
+      viewport: { width: 390, height: 844 },
+      isMobile: true,
+      hasTouch: true,
+      ...device,
+    });
+    phone.context.setDefaultTimeout(PATIENCE_MILLISECONDS);
+    phone.page = await phone.context.newPage();
+    phone.#watchForErrors();
+    return phone;
+  }
+
+  // Returns once the game has drawn its first frame.
+  async launch(query = "demo") {
+    await this.page.goto(`${this.address}?inspect&${query}`);
+    await this.page.waitForSelector("#cover[hidden], #retry:not([hidden])", { state: "attached" });
+    assert.ok(await this.page.isHidden("#cover"), await this.page.textContent("#message"));
+  }
+
+  // Targets are written as in a script: '"Play"' or "@PlayButton".
+  async expect(target, isThere = true) {
+    await this.page.waitForFunction(([t, wanted]) => brinehold.isThere(t) === wanted, [target, isThere]);
+  }
+
+  async tap(target) {
+    let point, before;
+    do {
+      before = point;
+      await this.frames(2);
+      point = await (await this.page.waitForFunction((t) => brinehold.touchPoint(t), target)).jsonValue();
+    } while (!before || Math.hypot(point.x - before.x, point.y - before.y) > 0.002);
+
+    const { x, y } = await this.page.evaluate((share) => {
+      const canvas = document.getElementById("game");
+      const { width, height } = canvas.style;
+      const fromMiddle = new DOMPoint((share.x - 0.5) * parseFloat(width), (share.y - 0.5) * parseFloat(height));
+      const turn = new DOMMatrix(getComputedStyle(canvas).transform);
+      turn.e = innerWidth / 2;
+      turn.f = innerHeight / 2;
+      return fromMiddle.matrixTransform(turn).toJSON();
+    }, point);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  async frames(count) {
+    const start = await this.page.evaluate(() => brinehold.frameCount());
+    await this.page.waitForFunction((end) => brinehold.frameCount() >= end, start + count);
+  }
+
+  screenshot(name) {
+    return this.page.screenshot({ path: path.join(BUILD, "screenshots", `${name}.png`) });
+  }
+
+  #watchForErrors() {
+    this.page.on("pageerror", (error) => this.errors.push(String(error)));
+    this.page.on("console", (message) => {
+      // WebGL reports a wrong call as a mere warning.
+      const isError = message.type() === "error" || /INVALID_[A-Z]+/.test(message.text());
+      if (isError) this.errors.push(message.text());
+    });
+    this.page.on("request", (request) => {
+      if (new URL(request.url()).hostname !== "127.0.0.1") this.errors.push(`A request to ${request.url()}`);
+    });
+  }
+}
