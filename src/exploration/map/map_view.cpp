@@ -26,7 +26,6 @@ void MapView::Reach(Coordinate fix) {
   _center = isMiddleTaken ? Axis::Right * (2 * OutOfSight) : Vec3{0};
   _projection = SceneProjection{fix, *_center};
   CenterOn(*_center);
-  OnOriginChanged.Raise(fix);
 }
 
 void MapView::CenterOn(Vec3 position) {

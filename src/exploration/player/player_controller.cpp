@@ -82,7 +82,7 @@ void PlayerController::UpdatePlayerLocation(Coordinate location) {
   if (!location.IsValid()) return;
 
   SetLastLocation(location);
-  if (!_isInitialized) _chartglassMapView->SetOrigin(location);
+  _chartglassMapView->Reach(location);
   _targetMapPosition = _chartglassMapView->LatLngToScene(location);
   Init();
 }

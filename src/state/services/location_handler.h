@@ -16,9 +16,9 @@ class IMapView {
   virtual Engine::Vec3 LatLngToScene(Coordinate place) const = 0;
   virtual Coordinate SceneToLatLng(Engine::Vec3 position) const = 0;
 
-  // Lays the map so that this place is at the scene's origin. Done once in a visit of the scene, before
-  // anything stands on the map, so nothing ever has to move with it.
-  virtual void SetOrigin(Coordinate place) = 0;
+  // Call with each fix, before converting it. The first becomes the scene's origin, and what is then put on
+  // the map never has to move.
+  virtual void Reach(Coordinate fix) = 0;
   // Says around which position the map is wanted.
   virtual void CenterOn(Engine::Vec3 position) = 0;
 };
