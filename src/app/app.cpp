@@ -1,22 +1,19 @@
 #include "app/app.h"
 
-#include "app/showcase/showcase.h"
+#include "app/scenes/scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_system.h"
+#include "state/util/scene_index.h"
 
 namespace Brinehold {
 
 using Engine::World;
 
-namespace {
-constexpr int LaunchScene = 0;
-}
-
 App::App(Engine::Device& device, AppOptions options) : _options(std::move(options)), _world(device) {
   World::Get<Engine::Ui::PointerSystem>();  // Takes the input even in a scene with no canvas.
   RegisterScenes();
-  World::Get<Engine::Scenes>().LoadNow(LaunchScene);
+  World::Get<Engine::Scenes>().LoadNow(SceneIndex::Loading);
 }
 
 void App::Frame(float seconds) {
@@ -29,7 +26,15 @@ void App::ForgetGraphics() { World::Get<Engine::Renderer>().ContextLost(); }
 
 void App::RegisterScenes() {
   auto& scenes = World::Get<Engine::Scenes>();
-  scenes.Register(LaunchScene, _options.FirstScene ? _options.FirstScene : BuildShowcase);
+  const auto add = [&](int index, void (*build)(const AppOptions&)) {
+    scenes.Register(index, [this, build] { build(_options); });
+  };
+  if (_options.FirstScene) {
+    scenes.Register(SceneIndex::Loading, _options.FirstScene);
+  } else {
+    add(SceneIndex::Loading, BuildLoadingScene);
+  }
+  add(SceneIndex::Archipelago, BuildArchipelagoScene);
 }
 
 void App::SetPaused(bool paused) {

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "app/app_options.h"
 #include "engine/scene/world.h"
 
 namespace Brinehold {
-
-struct AppOptions {
-  bool HasDebugPanel = false;
-  // Keys stand in for a receiver, so the map says how to move.
-  bool IsSteeredByKeys = false;
-  // Builds scene 0 in place of the game's own, to try one piece by itself.
-  Engine::Action FirstScene{};
-};
 
 // One launch of the game. A host makes it on a device and turns its frames; destroying it leaves nothing
 // behind, so a process can launch any number of them, one after the other.

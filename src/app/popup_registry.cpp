@@ -2,6 +2,7 @@
 
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/settings/settings_popup.h"
 
 namespace Brinehold {
 
@@ -9,6 +10,7 @@ namespace Brinehold {
 void RegisterPopups(PopupManager& popups) {
   // One popup to a line.
   popups.Register<InfoPopup>();
+  popups.Register<SettingsPopup>();
 }
 
 }  // namespace Brinehold

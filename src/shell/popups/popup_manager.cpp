@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "shell/popups/sorting_order.h"
+#include "shell/tooltips/tooltip.h"
 
 namespace Brinehold {
 
@@ -23,6 +24,18 @@ void PopupManager::TryClosePopup(PopupType popupType) {
   instance.Release();
   manager._openedPopups.erase(popupType);
   manager.RunPopupClosed(popupType);
+}
+
+void PopupManager::ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 position) {
+  PopupManager& manager = Instance();
+  if (manager._tooltip) {
+    manager._tooltip->InstaClose();
+    Engine::Destroy(manager._tooltip->GetObject());
+  }
+  manager._tooltip = Kit{*manager._popupCanvas}.View<Tooltip>();
+  Object& object = manager._tooltip->GetObject();
+  manager._tooltip->ShowTooltip(tooltipData, position, manager._popupCanvas->GetRect(),
+                                [&object] { Engine::Destroy(object); });
 }
 
 void PopupManager::Open(PopupType popupType, Engine::Owner requester, std::function<void(Popup&)> onShown) {

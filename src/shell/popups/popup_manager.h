@@ -7,9 +7,12 @@
 #include "engine/assets/asset_handle.h"
 #include "shell/kit/kit.h"
 #include "shell/popups/popup.h"
+#include "shell/tooltips/tooltip_data.h"
 #include "state/util/singleton.h"
 
 namespace Brinehold {
+
+class Tooltip;
 
 // Whether the top bar, with the player's purse, is lifted over a popup.
 enum class TopBarPlace { Behind, InFront };
@@ -45,6 +48,9 @@ class PopupManager final : public LastingSingleton<PopupManager> {
   // At once, with no animation and no OnPopupClosed. One that is still on its way is left alone.
   static void TryClosePopup(PopupType popupType);
 
+  // Beside a control at that position in the world, in place of any other tooltip.
+  static void ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 position);
+
  private:
   struct PopupInfo {
     Popup& (*Build)(Kit&);
@@ -65,6 +71,7 @@ class PopupManager final : public LastingSingleton<PopupManager> {
   void AnnounceTopBarOrder() const;
 
   Ref<Ui::Canvas> _popupCanvas;
+  Ref<Tooltip> _tooltip;
   std::map<PopupType, PopupInfo> _popups;
   std::map<PopupType, Engine::InstanceHandle> _openedPopups;
   std::vector<StackEntry> _sortingOrders;

@@ -75,7 +75,8 @@ void GameServicesManager::ToggleCarExplorationState() {
 }
 
 bool GameServicesManager::TryReturnToArchipelago(Coordinate lastLocation) {
-  _playerService->SetUserLastLocation(lastLocation);
+  const bool hasHadFix = lastLocation != Coordinate();
+  if (hasHadFix) _playerService->SetUserLastLocation(lastLocation);
   GetExplorationService().OnReturnedToArchipelago();
   return _storedRewards.IsEmpty();
 }

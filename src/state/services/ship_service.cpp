@@ -39,7 +39,9 @@ void ShipService::BuyShip(const std::string& shipId) {
 }
 
 void ShipService::SelectShip(const std::string& shipId) {
-  if (GetShip().SetShipId(shipId)) RefreshCargoCapacity();
+  if (!GetShip().SetShipId(shipId)) return;
+  RefreshCargoCapacity();
+  OnAppearanceChanged.Raise();
 }
 
 void ShipService::BuyAndActivateShip(const std::string& shipId) {
@@ -50,6 +52,7 @@ void ShipService::BuyAndActivateShip(const std::string& shipId) {
 void ShipService::SaveBodyColor(Engine::Color bodyColor) {
   GetShip().SetBodyColor(bodyColor);
   MarkAsDirty();
+  OnAppearanceChanged.Raise();
 }
 
 int ShipService::GetCargoHoldCapacityBonus() {

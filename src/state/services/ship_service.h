@@ -82,6 +82,8 @@ class ShipService : public SaveableService {
   std::optional<std::string> Save(bool forceSave) override;
   void LoadData() override;
 
+  // Another ship has been chosen, or another colour.
+  Engine::Event<> OnAppearanceChanged;
   // Asks for the cargo popup. The argument, which may be empty, is to be called when it has closed.
   Engine::Event<const std::function<void()>&> OnCargoPopupRequested;
 

@@ -4,6 +4,7 @@
 
 #include "hosts/headless/drive/checks.h"
 #include "hosts/headless/drive/gpx.h"
+#include "hosts/headless/drive/grants.h"
 #include "hosts/headless/drive/hand.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
@@ -173,6 +174,8 @@ const Commands& StandardCommands() {
       {"route", {"FILE.gpx", FollowRoute}},
       {"online", {"on|off", SetOnline}},
       {"permission", {"on|off", SetPermission}},
+
+      {"grant", GrantCommand()},
 
       {"pause", Plain([](Driver& driver) { driver.Game().Pause(); })},
       {"resume", Plain([](Driver& driver) { driver.Game().Resume(); })},

@@ -1,5 +1,6 @@
 #include "hosts/headless/drive/script.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "hosts/targets/failure.h"
@@ -7,9 +8,13 @@
 
 namespace Brinehold::Drive {
 
-Script::Script(std::string_view text, std::string name, const Commands& commands) : _name(std::move(name)) {
+Script::Script(std::string_view text, std::string name, const Commands& commands) {
+  ReadLines(text, name, commands);
+}
+
+void Script::ReadLines(std::string_view text, const std::string& source, const Commands& commands) {
   std::istringstream stream{std::string{text}};
-  for (Line line{.Number = 1}; std::getline(stream, line.Text); ++line.Number) {
+  for (Line line{.Source = source, .Number = 1}; std::getline(stream, line.Text); ++line.Number) {
     try {
       Read(line, commands);
     } catch (const Failure& failure) {
@@ -37,6 +42,12 @@ void Script::Read(Line line, const Commands& commands) {
   Arguments arguments{line.Text};
   if (arguments.IsEmpty()) return;
   const std::string name = arguments.TakeWord("a command");
+  if (name == "include") {
+    const std::string file = arguments.TakeWord("a script's file");
+    arguments.RequireEnd();
+    Include(std::filesystem::path{line.Source}.parent_path() / file, commands);
+    return;
+  }
   const auto command = commands.find(name);
   if (command == commands.end()) Fail("there is no command \"{}\"", name);
 
@@ -47,8 +58,17 @@ void Script::Read(Line line, const Commands& commands) {
   _lines.push_back(std::move(line));
 }
 
-std::string Script::Blame(const Line& line, std::string_view reason) const {
-  return fmt::format("{}:{}: {}: {}", _name, line.Number, line.Text, reason);
+void Script::Include(const std::filesystem::path& path, const Commands& commands) {
+  constexpr int DeepestInclude = 8;
+  std::ifstream file{path};
+  if (!file || std::filesystem::is_directory(path)) Fail("cannot read {}", path.string());
+  if (++_includeDepth > DeepestInclude) Fail("the scripts include each other");
+  ReadLines(std::string(std::istreambuf_iterator{file}, {}), path.string(), commands);
+  --_includeDepth;
+}
+
+std::string Script::Blame(const Line& line, std::string_view reason) {
+  return fmt::format("{}:{}: {}: {}", line.Source, line.Number, line.Text, reason);
 }
 
 }  // namespace Brinehold::Drive

@@ -1,0 +1,34 @@
+#include "app/scenes/hud.h"
+#include "app/scenes/scenes.h"
+#include "shell/hub/hub_scenery.h"
+#include "shell/hud/hideable_menu.h"
+#include "shell/kit/kit.h"
+
+namespace Brinehold {
+namespace {
+
+void BuildControls(Kit& ui) {
+  ui.Column([&] {})
+      .Name("SideButtons")
+      .Gap(Theme::Gap)
+      .AlignSelf(Ui::Align::End, Ui::Align::Start)
+      .With<HideableMenu>();
+  // The way out to sea, over the menu.
+  ui.Column([&] {})
+      .Name("BottomButtons")
+      .Gap(Theme::Gap)
+      .AlignSelf(Ui::Align::Stretch, Ui::Align::End)
+      .With<HideableMenu>();
+}
+
+}  // namespace
+
+void BuildArchipelagoScene(const AppOptions& /*options*/) {
+  HubScenery::SpawnCamera();
+  HubScenery::SpawnHarbour();
+
+  Kit ui;
+  BuildHud(ui, [&] { BuildControls(ui); });
+}
+
+}  // namespace Brinehold

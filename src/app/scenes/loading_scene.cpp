@@ -1,0 +1,33 @@
+#include "app/popup_registry.h"
+#include "app/scenes/scenes.h"
+#include "shell/kit/kit.h"
+#include "shell/launch/game_settings_initializer.h"
+#include "shell/launch/loading_screen.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/sorting_order.h"
+#include "shell/scenes/scene_loader.h"
+#include "state/services/lasting_services.h"
+
+namespace Brinehold {
+namespace {
+
+using Engine::Spawn;
+
+// None of them is awake yet, so `Instance()` will not find it: tie them together through these references.
+void SpawnLastingManagers(const AppOptions& /*options*/) {
+  CreateLastingServices();
+  Spawn<SceneLoader>();
+  RegisterPopups(Spawn<PopupManager>());
+}
+
+}  // namespace
+
+void BuildLoadingScene(const AppOptions& options) {
+  Spawn<GameSettingsInitializer>();
+  SpawnLastingManagers(options);
+
+  Kit ui;
+  ui.ScreenCanvas(SortingOrder::Hud, [&] { ui.View<LoadingScreen>(); });
+}
+
+}  // namespace Brinehold

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/app_options.h"
+
+namespace Brinehold {
+
+// Each builds one scene out of the floors below; App registers them under their SceneIndex.
+
+// Also makes the managers that last for the whole run.
+void BuildLoadingScene(const AppOptions& options);
+void BuildArchipelagoScene(const AppOptions& options);
+
+}  // namespace Brinehold

@@ -1,0 +1,121 @@
+#include "hosts/headless/drive/grants.h"
+
+#include "hosts/targets/failure.h"
+#include "state/data/common_game_assets.h"
+#include "state/data/map_saga_presets.h"
+#include "state/model/cargo_item_data.h"
+#include "state/model/mission.h"
+#include "state/services/crew_service.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/map_saga_service.h"
+#include "state/services/player_service.h"
+#include "state/services/ship_service.h"
+
+namespace Brinehold::Drive {
+namespace {
+
+using Gift = std::function<void(GameServicesManager&)>;
+
+int TakeCount(Arguments& arguments, std::string_view what) {
+  constexpr double Largest = 1e9;
+  const double count = arguments.TakeNumber(what);
+  if (count != std::clamp(std::floor(count), 0.0, Largest)) Fail("that is not {}", what);
+  return static_cast<int>(count);
+}
+
+template <CurrencyType Type>
+Gift Money(Arguments& arguments) {
+  return [amount = TakeCount(arguments, "an amount")](GameServicesManager& services) {
+    services.GetPlayerService().AddCurrency(Type, amount);
+  };
+}
+
+Gift Experience(Arguments& arguments) {
+  return [amount = TakeCount(arguments, "an amount")](GameServicesManager& services) {
+    services.GetPlayerService().AddExperience(amount);
+  };
+}
+
+Gift SkillPoints(Arguments& arguments) {
+  return [amount = TakeCount(arguments, "an amount")](GameServicesManager& services) {
+    services.GetCrewService().AddSkillPoints(amount);
+  };
+}
+
+Gift Goods(Arguments& arguments) {
+  const std::string id = arguments.TakeWord("an item's id");
+  return [id, amount = TakeCount(arguments, "an amount")](GameServicesManager& services) {
+    const ItemPreset* item = CommonGameAssets::GetItemPreset(id);
+    if (!item) Fail("there is no item \"{}\"", id);
+    services.CollectReward({*item, static_cast<uint32_t>(amount)});
+  };
+}
+
+Gift CrewMember(Arguments& arguments) {
+  return [id = arguments.TakeWord("a crew member's id")](GameServicesManager& services) {
+    Crew& crew = services.GetCrewService().GetCrew();
+    const CrewMemberPreset* member = crew.GetCrewMemberPresetById(id);
+    if (!member) Fail("there is no crew member \"{}\"", id);
+    services.GetPlayerService().AddCurrency(CurrencyType::Gold, member->price);
+    crew.BuyCrew(*member);
+  };
+}
+
+Gift ActiveShip(Arguments& arguments) {
+  return [id = arguments.TakeWord("a ship's id")](GameServicesManager& services) {
+    if (!CommonGameAssets::GetShipPreset(id)) Fail("there is no ship \"{}\"", id);
+    services.GetShipService().BuyAndActivateShip(id);
+  };
+}
+
+void WinLevel(MapSagaService& saga, int islandId, const MapSagaLevelData& level) {
+  ObjectivesMap objectives = level.CreateObjectivesMap({});
+  for (auto& objective : objectives) objective.second = true;
+  const MapSagaIslandRegion& region =
+      *CommonGameAssets::GetMapSagaIslandPreset(islandId).FindRegion(level.RegionId);
+  const MapSagaMission mission{level.MissionType, objectives, level.MainObjective.ObjectiveId, {}, islandId,
+                               level.LevelId,     region};
+  saga.OnMapSagaMissionCompleted(mission, islandId, level.LevelId);
+}
+
+// The first so many of the whole saga, with all their stars.
+Gift Levels(Arguments& arguments) {
+  return [count = TakeCount(arguments, "a number of levels")](GameServicesManager& services) {
+    int left = count;
+    const auto& islands = CommonGameAssets::GetMapSagaIslandPresets();
+    for (int islandId = 0; islandId < std::ssize(islands); ++islandId) {
+      for (const MapSagaLevelData& level : islands[islandId].Levels) {
+        if (left-- > 0) WinLevel(services.GetMapSagaService(), islandId, level);
+      }
+    }
+  };
+}
+
+const std::map<std::string, Gift (*)(Arguments&)> Gifts = {
+    {"gold", Money<CurrencyType::Gold>},
+    {"gems", Money<CurrencyType::Gems>},
+    {"experience", Experience},
+    {"skill-points", SkillPoints},
+    {"goods", Goods},
+    {"crew", CrewMember},
+    {"ship", ActiveShip},
+    {"levels", Levels},
+};
+
+Step Grant(Arguments& arguments) {
+  const std::string kind = arguments.TakeWord("what to grant");
+  const auto read = Gifts.find(kind);
+  if (read == Gifts.end()) Fail("\"{}\" cannot be granted", kind);
+  return [gift = read->second(arguments)](Driver& driver) {
+    driver.Game();
+    gift(GameServicesManager::Instance());
+  };
+}
+
+}  // namespace
+
+Command GrantCommand() {
+  return {"gold|gems|experience|skill-points|levels N, goods ID N, crew|ship ID", Grant};
+}
+
+}  // namespace Brinehold::Drive

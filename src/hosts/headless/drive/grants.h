@@ -1,0 +1,10 @@
+#pragma once
+
+#include "hosts/headless/drive/commands.h"
+
+namespace Brinehold::Drive {
+
+// `grant WHAT ...`: gives the player something through the services, to spare a play the way there.
+Command GrantCommand();
+
+}  // namespace Brinehold::Drive

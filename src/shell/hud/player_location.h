@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/model/coordinate.h"
+
+namespace Brinehold {
+
+// Implemented by the component that follows the player on the map; the menus find it in the scene.
+class IPlayerLocation {
+ public:
+  virtual ~IPlayerLocation() = default;
+  // (0, 0) until the first fix.
+  virtual Coordinate LastLocation() const = 0;
+};
+
+}  // namespace Brinehold

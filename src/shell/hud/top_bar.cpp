@@ -1,0 +1,56 @@
+#include "shell/hud/top_bar.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "shell/hud/currency_panel.h"
+#include "shell/hud/experience_bar.h"
+#include "shell/kit/kit.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/settings/settings_popup.h"
+#include "state/util/scene_index.h"
+
+namespace Brinehold {
+namespace {
+
+constexpr float GoldPanelWidth = 220;
+constexpr float GemsPanelWidth = 170;
+constexpr float ExperienceBarDrop = 31;  // Lines the bar up with the purses.
+
+}  // namespace
+
+void TopBar::Build(Kit& ui) {
+  const auto standing = [&] {
+    _avatarSlot = ui.Stack().Name("AvatarSlot");
+    ui.View<ExperienceBar>().Grow().Margin({.Top = ExperienceBarDrop});
+    ui.Row([&] {
+        ui.View<CurrencyPanel>(CurrencyType::Gold).Name("GoldPanel").MinWidth(GoldPanelWidth);
+        ui.View<CurrencyPanel>(CurrencyType::Gems).Name("GemsPanel").MinWidth(GemsPanelWidth);
+        _settingsButton = ui.IconButton(Sprite{"icons/settings"}, Tone::Sea)
+                              .Name("SettingsButton")
+                              .OnClick(*this, &TopBar::ShowSettings);
+      }).Gap(Theme::SmallGap);
+  };
+  _overlayCanvas = ui.ScreenCanvas(0, [&] {
+    ui.SafeArea([&] {
+        ui.Row(standing)
+            .Gap(Theme::SmallGap)
+            .Align(Ui::Align::Start)
+            .AlignSelf(Ui::Align::Stretch, Ui::Align::Start);
+      }).Padding(Theme::ScreenMargin);
+  });
+  SetSortingOrder(std::nullopt);
+  PopupManager::OnPopupStateChanged.Subscribe(*this, &TopBar::SetSortingOrder);
+}
+
+void TopBar::SetSortingOrder(std::optional<int> order) {
+  _overlayCanvas->SetOverrideSorting(order.has_value());
+  _overlayCanvas->SetSortingOrder(order.value_or(_overlayCanvas->Root().SortingOrder()));
+}
+
+// The map has started the receiver with the old GPS settings, so they cannot be changed there.
+void TopBar::ShowSettings() {
+  const bool showGpsSettings = Engine::World::Get<Engine::Scenes>().ActiveIndex() != SceneIndex::Exploration;
+  PopupManager::Show<SettingsPopup>([showGpsSettings](SettingsPopup& popup) { popup.Show(showGpsSettings); });
+}
+
+}  // namespace Brinehold

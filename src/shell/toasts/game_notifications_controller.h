@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "shell/kit/kit_fwd.h"
+#include "shell/toasts/notification_info.h"
+#include "state/util/singleton.h"
+
+namespace Brinehold {
+
+class NotificationTile;
+
+// A scene's toasts, under the top bar and newest first. Those for which there is no room wait their turn.
+class GameNotificationsController final : public Singleton<GameNotificationsController> {
+ public:
+  static constexpr int MaxNotificationsCount = 7;
+
+  void ShowNotification(NotificationInfo notificationInfo);
+  void TryShowPendingNotification();
+
+ private:
+  void Assemble() override;
+  // Null when the most are shown.
+  NotificationTile* FindFreeTile();
+
+  Ref<Engine::Object> _column;
+  std::vector<Ref<NotificationTile>> _notificationTiles;
+  std::deque<NotificationInfo> _pendingNotifications;
+};
+
+}  // namespace Brinehold
