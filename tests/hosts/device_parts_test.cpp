@@ -83,7 +83,7 @@ TEST(CurlHttp, ARequestThatHangsOrIsDroppedDoesNotHoldUpAnother) {
 
 TEST(CurlHttp, FetchesNothingButHttp) {
   CurlHttp http;
-  const HttpResponse response = Await(http.Get({"file://" __FILE__}));
+  const HttpResponse response = Await(http.Get({"file:///etc/hostname"}));
   EXPECT_EQ(response.Error, "Unsupported protocol");
 }
 
