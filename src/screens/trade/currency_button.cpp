@@ -1,0 +1,64 @@
+#include "screens/trade/currency_button.h"
+
+#include "engine/scene/time.h"
+#include "shell/kit/kit.h"
+#include "state/data/common_game_assets.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/player_service.h"
+#include "state/util/numeric_extensions.h"
+
+namespace Brinehold {
+namespace {
+
+PlayerService& Players() { return GameServicesManager::Instance().GetPlayerService(); }
+
+}  // namespace
+
+void CurrencyButton::Build(Kit& ui) {
+  ui.Column([&] {
+      _buttonText = ui.Label(Style::Body).Name("ButtonText").AlignSelf(Ui::Align::Center).Hidden();
+      _button = ui.PriceButton(CommonGameAssets::GetCurrencyIcon(_currencyType))
+                    .OnClick(*this, &CurrencyButton::Pay);
+    })
+      .Gap(Theme::SmallGap / 2)
+      .Justify(Ui::Align::Center);
+}
+
+void CurrencyButton::Init(int64_t cost) {
+  if (!std::exchange(_isInitiated, true)) {
+    if (Currency* balance = Players().GetCurrency(_currencyType)) {
+      balance->OnCurrencyAmountChanged.Subscribe(*this, &CurrencyButton::RefreshInteractable);
+    }
+  }
+  SetNewCurrencyCost(cost);
+}
+
+void CurrencyButton::SetNewCurrencyCost(int64_t cost) {
+  _currencyCost = cost;
+  _button->SetText(NumericExtensions::ConvertToThousandsFormat(cost));
+  if (_isInitiated) RefreshInteractable();
+}
+
+void CurrencyButton::SetButtonText(std::string_view markup) {
+  _buttonText->SetText(markup);
+  _buttonText->SetActive(!markup.empty());
+}
+
+bool CurrencyButton::IsAffordable() const {
+  return Players().HasEnoughCurrency(_currencyType, _currencyCost);
+}
+
+void CurrencyButton::RefreshInteractable() { _button->SetInteractable(IsAffordable()); }
+
+void CurrencyButton::Pay() {
+  const double now = Engine::Time::UnscaledNow();
+  if (_lastPaymentTime && now - *_lastPaymentTime < DoubleTapSeconds) return;
+  if (_additionalValidation && !_additionalValidation()) return;
+  if (!OnClickAction.HasSubscribers() || !IsAffordable()) return;
+
+  _lastPaymentTime = now;
+  Players().SpendCurrency(_currencyType, _currencyCost);
+  OnClickAction.Raise();
+}
+
+}  // namespace Brinehold
