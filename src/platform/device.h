@@ -16,11 +16,21 @@
 
 namespace Engine {
 
+class IOnlineServices;
+
+// How the game is known to the ad mediation.
+struct AdIdentifiers {
+  std::string AppKey = "b41ce401d";
+  std::string InterstitialAdUnitId = "houseinterstit01";
+  std::string RewardedAdUnitId = "houserewarded001";
+};
+
 // Where the services on the network are found. A player can change each without building.
 struct Addresses {
   std::string PointsOfInterest = "https://overpass-api.de/api/interpreter";
   std::string Tiles = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
   std::string RemoteConfig{};  // None by default.
+  AdIdentifiers AdIds{};
 };
 
 // Everything that the game takes from outside. The host owns the parts, which outlive the world.
@@ -42,6 +52,7 @@ struct Device {
   Addresses Servers{};
   std::string PlatformName{};
   bool HasSpeakers = false;  // Without them, sound is kept track of but never mixed.
+  IOnlineServices* Online = nullptr;  // Without them, the game runs its own.
 };
 
 // The device of the world that is running.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,23 @@ class IPending {
 
 template <typename T>
 using Pending = std::unique_ptr<IPending<T>>;
+
+// Work whose result is whatever `poll` says, when it says anything.
+template <typename T>
+Pending<T> PendingFrom(std::function<std::optional<T>()> poll) {
+  struct Polled : IPending<T> {
+    std::optional<T> Poll() override { return Source(); }
+    std::function<std::optional<T>()> Source;
+  };
+  auto work = std::make_unique<Polled>();
+  work->Source = std::move(poll);
+  return work;
+}
+
+template <typename T>
+Pending<T> Finished(T result) {
+  return PendingFrom<T>([result = std::move(result)] { return result; });
+}
 
 class IHttp {
  public:

@@ -18,6 +18,9 @@ Settings Settings::Parse(std::string_view json, std::string_view fileName) {
       {"poi_url", &settings.Servers.PointsOfInterest},
       {"tile_url", &settings.Servers.Tiles},
       {"remote_config_url", &settings.Servers.RemoteConfig},
+      {"ad_app_key", &settings.Servers.AdIds.AppKey},
+      {"interstitial_ad_unit_id", &settings.Servers.AdIds.InterstitialAdUnitId},
+      {"rewarded_ad_unit_id", &settings.Servers.AdIds.RewardedAdUnitId},
       {"connectivity_address", &settings.ConnectivityAddress},
   };
   for (const auto& [key, value] : document.items()) {

@@ -9,23 +9,6 @@
 // The parts of a device that does only what a script or a test tells it to.
 namespace Engine {
 
-// Work whose result is whatever `poll` says, when it says anything.
-template <typename T>
-Pending<T> PendingFrom(std::function<std::optional<T>()> poll) {
-  struct Polled : IPending<T> {
-    std::optional<T> Poll() override { return Source(); }
-    std::function<std::optional<T>()> Source;
-  };
-  auto work = std::make_unique<Polled>();
-  work->Source = std::move(poll);
-  return work;
-}
-
-template <typename T>
-Pending<T> Finished(T result) {
-  return PendingFrom<T>([result = std::move(result)] { return result; });
-}
-
 class SimulatedClock : public IClock {
  public:
   UtcTime UtcNow() const override { return Wall; }

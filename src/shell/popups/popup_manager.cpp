@@ -3,6 +3,9 @@
 #include "engine/assets/assets.h"
 #include "shell/popups/sorting_order.h"
 #include "shell/tooltips/tooltip.h"
+#include "shell/rewards/rewards_queue.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/ship_service.h"
 
 namespace Brinehold {
 
@@ -10,6 +13,8 @@ using Engine::Object;
 
 void PopupManager::Assemble() {
   _popupCanvas = Kit{*this}.ScreenCanvas(SortingOrder::Popups).Name("PopupCanvas");
+  _rewardsQueue = Engine::Spawn<RewardsQueue>(&GetObject());
+  _rewardsQueue->ShowingChanged.Subscribe(*this, &PopupManager::AnnounceTopBarOrder);
 }
 
 bool PopupManager::IsPopupOpened(PopupType popupType) {
@@ -37,6 +42,26 @@ void PopupManager::ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 posi
   manager._tooltip->ShowTooltip(tooltipData, position, manager._popupCanvas->GetRect(),
                                 [&object] { Engine::Destroy(object); });
 }
+
+void PopupManager::ShowRewardsView(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
+  const auto complete = [onCompleted = std::move(onCompleted)] {
+    if (onCompleted) onCompleted();
+    GameServicesManager::Instance().GetShipService().ShowCargoPopupIfTemporaryStorageHasItems();
+  };
+  Instance()._rewardsQueue->Add(std::move(rewards), complete, delay);
+}
+
+void PopupManager::ShowRewardsViewConsideringTemporaryStorage(std::vector<Reward> rewards,
+                                                              Engine::Action onCompleted, float delay) {
+  const auto complete = [onCompleted = std::move(onCompleted)] {
+    GameServicesManager::Instance().GetShipService().ShowCargoPopupIfTemporaryStorageHasItems(onCompleted);
+  };
+  Instance()._rewardsQueue->Add(std::move(rewards), complete, delay);
+}
+
+void PopupManager::CloseRewardsView() { Instance()._rewardsQueue->CloseView(); }
+
+bool PopupManager::IsRewardsViewOpened() { return InstanceExists() && !Instance()._rewardsQueue->IsIdle(); }
 
 void PopupManager::Open(PopupType popupType, Engine::Owner requester, std::function<void(Popup&)> onShown) {
   if (IsPopupOpened(popupType)) return;
@@ -86,6 +111,8 @@ std::optional<int> PopupManager::TopOfStack() const {
   return _sortingOrders.empty() ? std::nullopt : _sortingOrders.back().TopBarOrder;
 }
 
-void PopupManager::AnnounceTopBarOrder() const { OnPopupStateChanged.Raise(TopOfStack()); }
+void PopupManager::AnnounceTopBarOrder() const {
+  OnPopupStateChanged.Raise(_rewardsQueue->IsShowing() ? SortingOrder::TopBarWithRewardsView : TopOfStack());
+}
 
 }  // namespace Brinehold

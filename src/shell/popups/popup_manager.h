@@ -8,11 +8,13 @@
 #include "shell/kit/kit.h"
 #include "shell/popups/popup.h"
 #include "shell/tooltips/tooltip_data.h"
+#include "state/model/reward.h"
 #include "state/util/singleton.h"
 
 namespace Brinehold {
 
 class Tooltip;
+class RewardsQueue;
 
 // Whether the top bar, with the player's purse, is lifted over a popup.
 enum class TopBarPlace { Behind, InFront };
@@ -50,6 +52,18 @@ class PopupManager final : public LastingSingleton<PopupManager> {
 
   // Beside a control at that position in the world, in place of any other tooltip.
   static void ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 position);
+  // Reveals the rewards, and grants them: the caller never does. A request waits for `delay` seconds of game
+  // time and for the reveals before it. The view outlasts scenes, so wrap an `onCompleted` that captures a
+  // component in Engine::Guarded. The cargo popup follows if something did not fit into the hold.
+  // With no rewards nothing happens, not even `onCompleted`.
+  static void ShowRewardsView(std::vector<Reward> rewards, Engine::Action onCompleted = {}, float delay = 0);
+  // The same, but `onCompleted` waits until that cargo popup has closed.
+  static void ShowRewardsViewConsideringTemporaryStorage(std::vector<Reward> rewards,
+                                                         Engine::Action onCompleted = {}, float delay = 0);
+  // Ends the reveal at once, without its completion. Its rewards are granted all the same.
+  static void CloseRewardsView();
+  // On the screen or on its way.
+  static bool IsRewardsViewOpened();
 
  private:
   struct PopupInfo {
@@ -72,6 +86,7 @@ class PopupManager final : public LastingSingleton<PopupManager> {
 
   Ref<Ui::Canvas> _popupCanvas;
   Ref<Tooltip> _tooltip;
+  Ref<RewardsQueue> _rewardsQueue;
   std::map<PopupType, PopupInfo> _popups;
   std::map<PopupType, Engine::InstanceHandle> _openedPopups;
   std::vector<StackEntry> _sortingOrders;

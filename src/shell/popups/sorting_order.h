@@ -12,5 +12,6 @@ inline constexpr int RewardsView = 500;
 inline constexpr int TopBarWithRewardsView = 1000;
 inline constexpr int Toasts = 1100;
 inline constexpr int SceneFade = 2000;
+inline constexpr int Services = 3000;  // Adverts, the consent form, the store's sheet.
 
 }  // namespace Brinehold::SortingOrder
