@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_system.h"
+#include "shell/online/cloud_services_init.h"
 #include "state/util/scene_index.h"
 
 namespace Brinehold {
@@ -17,7 +18,13 @@ App::App(Engine::Device& device, AppOptions options) : _options(std::move(option
 }
 
 void App::Frame(float seconds) {
-  if (!_isPaused) _world.Step(seconds);
+  if (_isPaused) return;
+  try {
+    _world.Step(seconds);
+  } catch (const std::exception& failure) {
+    CloudServicesInit::ReportFatal(failure);
+    throw;
+  }
 }
 
 void App::Draw() { World::Get<Engine::Renderer>().Draw(); }

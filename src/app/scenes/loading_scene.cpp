@@ -3,6 +3,7 @@
 #include "shell/kit/kit.h"
 #include "shell/launch/game_settings_initializer.h"
 #include "shell/launch/loading_screen.h"
+#include "shell/online/online_services.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/sorting_order.h"
 #include "shell/scenes/scene_loader.h"
@@ -18,6 +19,7 @@ void SpawnLastingManagers(const AppOptions& /*options*/) {
   CreateLastingServices();
   Spawn<SceneLoader>();
   RegisterPopups(Spawn<PopupManager>());
+  CreateOnlineServices();
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ struct HeadlessDevice {
   Engine::RecordedHaptics Haptics;
   ScriptLog Log;
   Engine::Addresses Servers = DemoTown::Servers();
+  bool HasAllowedAds = true;  // Spares a new player the consent form.
 };
 
 }  // namespace Brinehold

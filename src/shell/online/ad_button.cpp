@@ -12,8 +12,9 @@ constexpr Engine::Vec2 BadgeOffset{20, 24};
 }  // namespace
 
 void AdButton::Build(Kit& ui) {
-  _button =
-      ui.Button(Sprite{"icons/video"}, _caption, Tone::Sea, _size).OnClick(*this, [this] { _clicked.Raise(); });
+  button = ui.Button(Sprite{"icons/video"}, _caption, Tone::Sea, _size).OnClick(*this, [this] {
+    _clicked.Raise();
+  });
   _noAdsUI = ui.Icon(Sprite{"shop/no_ads"}, BadgeSize)
                  .Name("NoAdsUI")
                  .Anchor(Ui::Anchor::TopRight, BadgeOffset)

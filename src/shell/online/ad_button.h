@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "shell/kit/push_button.h"
+#include "shell/widgets/custom_button.h"
 
 namespace Brinehold {
 
 // The button beside an offer that costs an advert: ui.View<AdButton>("Refresh"). It is enabled while the
 // owner's condition holds and an advert is ready or ads are removed.
-class AdButton final : public Engine::Component {
+class AdButton final : public CustomButton {
  public:
   explicit AdButton(std::string caption = {}, ButtonSize size = ButtonSize::Normal)
       : _caption(std::move(caption)), _size(size) {}
@@ -28,9 +28,7 @@ class AdButton final : public Engine::Component {
   void RefreshButtonState();
   static bool IsRewardedAdReady();
 
-  void SetText(std::string_view markup) { _button->SetText(markup); }
-  void SetButtonState(bool state) { _button->SetInteractable(state); }
-  bool IsInteractable() const { return _button->IsInteractable(); }
+  void SetText(std::string_view markup) { button->SetText(markup); }
 
  private:
   void Start() override;
@@ -39,7 +37,6 @@ class AdButton final : public Engine::Component {
 
   std::string _caption;
   ButtonSize _size;
-  Ref<PushButton> _button;
   Ref<Engine::Object> _noAdsUI;
   std::function<bool()> _validate;
   Engine::Event<> _clicked;

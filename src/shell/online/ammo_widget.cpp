@@ -61,7 +61,8 @@ void AmmoWidget::Build(Kit& ui) {
                  .Anchor(Ui::Anchor::TopRight, BadgeOffset);
 
   _reloadingInText = ui.Label(Style::HudSmall, "Free reload in").Anchor(Ui::Anchor::Bottom, {0, CaptionDrop});
-  _countDownTxt = ui.Label(Style::HudSmall).Name("CountDownTxt").Anchor(Ui::Anchor::Bottom, {0, CountdownDrop});
+  _countDownTxt =
+      ui.Label(Style::HudSmall).Name("CountDownTxt").Anchor(Ui::Anchor::Bottom, {0, CountdownDrop});
 }
 
 void AmmoWidget::Start() {
@@ -121,6 +122,7 @@ void AmmoWidget::WatchAdToGetAmmoClick() {
 void AmmoWidget::ReloadAmmo() {
   Monetizations().SetShipAmmoLastAdWatchTime(DateTime::UtcNow());
   PlayerShip().ReloadAmmo();
+  GameServicesManager::Instance().GetShipService().SetIsDirty(true);
   GeneralServicesManager::Sounds().PlayCannonReloadSfx();
 }
 

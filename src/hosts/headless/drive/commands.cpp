@@ -6,6 +6,7 @@
 #include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/grants.h"
 #include "hosts/headless/drive/hand.h"
+#include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
 
@@ -174,8 +175,11 @@ const Commands& StandardCommands() {
       {"route", {"FILE.gpx", FollowRoute}},
       {"online", {"on|off", SetOnline}},
       {"permission", {"on|off", SetPermission}},
+      {"service", ServiceCommand()},
+      {"ask-consent", Plain([](Driver& driver) { driver.Device().HasAllowedAds = false; })},
 
       {"grant", GrantCommand()},
+      {"reveal", RevealCommand()},
 
       {"pause", Plain([](Driver& driver) { driver.Game().Pause(); })},
       {"resume", Plain([](Driver& driver) { driver.Game().Resume(); })},

@@ -6,11 +6,14 @@
 #include "engine/render/renderer.h"
 #include "hosts/targets/failure.h"
 #include "platform/file_preferences.h"
+#include "shell/online/house/house_services.h"
 
 namespace Brinehold::Drive {
 namespace {
 
 Engine::Renderer& GetRenderer() { return Engine::World::Get<Engine::Renderer>(); }
+
+Troubles& GameTroubles() { return Engine::World::Get<HouseServices>().GetTroubles(); }
 
 bool Contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
@@ -38,6 +41,8 @@ App& Driver::Game() {
   if (_hasEnded) Fail("the game has ended");
   if (!_launch) {
     _launch = std::make_unique<Launch>(_device, _options.App);
+    GameTroubles() = _troubles;
+    if (_device.HasAllowedAds) HouseConsent::PresumeGiven(_launch->Preferences);
     GetRenderer().AboutToDraw.Subscribe(*this, [this] {
       if (!_context) _context.emplace();
     });
@@ -82,6 +87,11 @@ void Driver::Kill() {
 void Driver::Restart() {
   if (!_hasEnded) Quit();
   _hasEnded = false;
+}
+
+void Driver::SetTrouble(HouseStep step, Trouble trouble) {
+  _troubles.Set(step, trouble);
+  if (IsRunning()) GameTroubles() = _troubles;
 }
 
 void Driver::ExpectLog(const std::string& text) {

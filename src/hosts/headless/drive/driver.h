@@ -9,6 +9,7 @@
 #include "hosts/headless/headless_device.h"
 #include "hosts/headless/offscreen_context.h"
 #include "hosts/native/temporary_folder.h"
+#include "shell/online/house/troubles.h"
 
 namespace Brinehold::Drive {
 
@@ -45,6 +46,9 @@ class Driver : public Engine::Tracked {
   bool IsRunning() const { return _launch != nullptr; }
   bool HasEnded() const { return _hasEnded; }
 
+  // Holds for this launch and the later ones.
+  void SetTrouble(HouseStep step, Trouble trouble);
+
   // From now on an error in the log that contains this text is no failure.
   void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
   // Waits for a line of the log with this text, and uses up that line.
@@ -67,6 +71,7 @@ class Driver : public Engine::Tracked {
   std::optional<OffscreenContext> _context;  // Made for the first picture; outlives the game's textures.
   std::unique_ptr<Launch> _launch;
   bool _hasEnded = false;
+  Troubles _troubles;
   std::vector<std::string> _allowedErrors;
   size_t _checkedLogLines = 0;
 };

@@ -1,6 +1,7 @@
 #include "hosts/headless/drive/grants.h"
 
 #include "hosts/targets/failure.h"
+#include "shell/popups/popup_manager.h"
 #include "state/data/common_game_assets.h"
 #include "state/data/map_saga_presets.h"
 #include "state/model/cargo_item_data.h"
@@ -42,12 +43,26 @@ Gift SkillPoints(Arguments& arguments) {
   };
 }
 
+// Sets the count, so that a script can also take shots away.
+Gift Shots(Arguments& arguments) {
+  return [count = TakeCount(arguments, "a number of shots")](GameServicesManager& services) {
+    services.GetShipService().GetShip().GetAmmo().ReloadAmmo(count);
+  };
+}
+
+Reward RewardOf(const std::string& id, uint32_t amount) {
+  if (id == "gold") return {RewardType::Gold, amount};
+  if (id == "gems") return {RewardType::PremiumCurrency, amount};
+  if (id == "experience") return {RewardType::Experience, amount};
+  const ItemPreset* item = CommonGameAssets::GetItemPreset(id);
+  if (!item) Fail("there is no item \"{}\"", id);
+  return {*item, amount};
+}
+
 Gift Goods(Arguments& arguments) {
   const std::string id = arguments.TakeWord("an item's id");
   return [id, amount = TakeCount(arguments, "an amount")](GameServicesManager& services) {
-    const ItemPreset* item = CommonGameAssets::GetItemPreset(id);
-    if (!item) Fail("there is no item \"{}\"", id);
-    services.CollectReward({*item, static_cast<uint32_t>(amount)});
+    services.CollectReward(RewardOf(id, amount));
   };
 }
 
@@ -96,6 +111,7 @@ const std::map<std::string, Gift (*)(Arguments&)> Gifts = {
     {"gems", Money<CurrencyType::Gems>},
     {"experience", Experience},
     {"skill-points", SkillPoints},
+    {"ammo", Shots},
     {"goods", Goods},
     {"crew", CrewMember},
     {"ship", ActiveShip},
@@ -112,10 +128,26 @@ Step Grant(Arguments& arguments) {
   };
 }
 
+Step Reveal(Arguments& arguments) {
+  std::vector<std::pair<std::string, int>> amounts;
+  do {
+    const std::string id = arguments.TakeWord("gold, gems, experience or an item's id");
+    amounts.emplace_back(id, TakeCount(arguments, "an amount"));
+  } while (!arguments.IsEmpty());
+  return [amounts](Driver& driver) {
+    driver.Game();
+    std::vector<Reward> rewards;
+    for (const auto& [id, amount] : amounts) rewards.push_back(RewardOf(id, amount));
+    PopupManager::ShowRewardsView(rewards);
+  };
+}
+
 }  // namespace
 
+Command RevealCommand() { return {"gold|gems|experience|ID N ...", Reveal}; }
+
 Command GrantCommand() {
-  return {"gold|gems|experience|skill-points|levels N, goods ID N, crew|ship ID", Grant};
+  return {"gold|gems|experience|skill-points|ammo|levels N, goods ID N, crew|ship ID", Grant};
 }
 
 }  // namespace Brinehold::Drive
