@@ -10,7 +10,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/label.h"
-#include "support/test_world.h"
+#include "run_frame.h"
 
 namespace Benchmarks {
 namespace {
@@ -80,13 +80,6 @@ void LaunchFleet() {
   for (size_t i = 0; World::Current().ObjectCount() < SceneObjects; ++i) {
     World::Current().Roots()[1 + i % Ships]->CreateChild("Fitting");
   }
-}
-
-const Ui::Batch& RunFrame(TestWorld& world) {
-  world.RunFrames();
-  if (const Ref<Camera> camera = Camera::Main()) World::Get<Renderer>().Collect(*camera);
-  Ui::CanvasSystem& canvases = World::Get<Ui::CanvasSystem>();
-  return canvases.Collect(canvases.ScreenCanvases());
 }
 
 // Swipes up and down the list, so that cards keep coming into sight.

@@ -157,6 +157,19 @@ TEST(Scripts, FailWithTheLineAndTheReason) {
   for (const auto& c : cases) EXPECT_THAT(FailureOf(c.script), HasSubstr(c.report)) << c.script;
 }
 
+TEST(Scripts, AnIncludedScriptIsFoundBesideItsOwnerAndBlamedByName) {
+  const TemporaryFolder folder;
+  std::ofstream{folder.Path() / "outer.play"} << "include inner.play";
+  std::ofstream{folder.Path() / "inner.play"} << "tap \"Earn\"\ntap \"Sink\"";
+  std::ofstream{folder.Path() / "loop.play"} << "include loop.play";
+  const auto including = [&](const char* name) {
+    return FailureOf("include " + (folder.Path() / name).string());
+  };
+  EXPECT_THAT(including("outer.play"), AllOf(HasSubstr("inner.play:2"), HasSubstr("ship sank")));
+  EXPECT_THAT(including("loop.play"), HasSubstr("include each other"));
+  EXPECT_THAT(including("none.play"), HasSubstr("cannot read"));
+}
+
 TEST(Scripts, AFailureShowsWhatIsOnScreen) {
   EXPECT_THAT(FailureOf("expect-scene 3"),
               AllOf(HasSubstr("texts: \"0\" \"Earn\""), HasSubstr("@Buoy"), HasSubstr("@EarnButton"),

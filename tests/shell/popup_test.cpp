@@ -1,16 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
-#include "engine/ui/inspection.h"
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_loader.h"
-#include "support/test_game.h"
+#include "support/shell_game.h"
 
 namespace Brinehold {
 namespace {
 
-using Engine::InputEvent;
 using testing::ElementsAre;
 
 template <PopupType Kind>
@@ -23,28 +21,14 @@ class PlainPopup : public Popup {
 
 using Shop = PlainPopup<PopupType::Shop>;
 
-class Popups : public testing::Test, public TestGame {
+class Popups : public ShellGame {
  protected:
   Popups() {
-    auto& popups = Engine::Spawn<PopupManager>();
+    auto& popups = PopupManager::Instance();
     popups.Register<InfoPopup>();
     popups.Register<Shop>(TopBarPlace::InFront);
     PopupManager::OnPopupStateChanged.Subscribe(
         *this, [this](std::optional<int> order) { orders.push_back(order); });
-  }
-
-  // Returns whether a touch could reach it.
-  bool Tap(std::string_view name) {
-    for (const Ui::Sighting& sighting : Ui::Inspect()) {
-      const auto point = sighting.Subject->Name() == name ? Ui::TouchPoint(sighting) : std::nullopt;
-      if (!point) continue;
-      for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
-        Inputs.push_back({.Type = kind, .X = point->x, .Y = point->y});
-        RunFrames();
-      }
-      return true;
-    }
-    return false;
   }
 
   std::vector<std::optional<int>> orders;

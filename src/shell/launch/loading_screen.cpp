@@ -19,8 +19,8 @@ namespace Tweens = Engine::Tweens;
 
 constexpr float FillSeconds = 4;
 
-constexpr Ui::Insets ScreenPadding{Theme::ScreenMargin, 120, Theme::ScreenMargin, 110};
-constexpr float TitleSize = 176;
+constexpr Ui::Insets ScreenPadding{Theme::ScreenMargin, 120, Theme::ScreenMargin, 70};
+constexpr float TitleSize = 164;
 constexpr float TitleTilt = -4;
 constexpr float EmblemSize = 150;
 constexpr float BarWidth = 720;

@@ -41,11 +41,14 @@ void BuildHeading(Kit& ui, const Sprite& icon, std::string_view title) {
   ui.Label(Style::Heading, title).Grow();
 }
 
+// It begins off, and says so in a word too.
 Ref<Ui::Switch> BuildSwitch(Kit& ui, const Sprite& icon, const std::string& title) {
   Ref<Ui::Switch> control;
   ui.Card([&] {
     BuildHeading(ui, icon, title);
+    Ui::Label& state = *ui.Label(Style::Caption, "Off").Name(title + "State");
     control = ui.Switch().Name(title + "Switch");
+    control->Toggled.Subscribe(state, [&state](bool isOn) { state.SetText(isOn ? "On" : "Off"); });
   });
   return control;
 }
@@ -91,9 +94,9 @@ Ref<CustomIntervalSlider> SettingsPopup::BuildGpsSetting(Kit& ui, const std::str
 
 void SettingsPopup::Show(bool showGpsSettings) {
   const SoundsManager& sounds = GeneralServicesManager::Sounds();
-  _musicSwitch->SetOnSilently(sounds.IsMusicOn());
+  _musicSwitch->SetOn(sounds.IsMusicOn());
   _musicSwitch->Toggled.Subscribe(*this, SaveMusicSettings);
-  _soundsSwitch->SetOnSilently(sounds.AreSoundsOn());
+  _soundsSwitch->SetOn(sounds.AreSoundsOn());
   _soundsSwitch->Toggled.Subscribe(*this, SaveSoundsSettings);
   _versionText->SetText(fmt::format(VersionSourceText, BRINEHOLD_VERSION));
 

@@ -1,0 +1,61 @@
+// What the player waits for around the hub, leaving out the GL driver.
+#include <benchmark/benchmark.h>
+
+#include "app/scenes/scenes.h"
+#include "engine/scene/scenes.h"
+#include "run_frame.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/settings/settings_popup.h"
+#include "state/data/loading/catalogue_loader.h"
+#include "state/util/scene_index.h"
+
+namespace Benchmarks {
+namespace {
+
+using namespace Brinehold;
+using Engine::TestWorld;
+using Engine::World;
+
+void Load(int index, void (*build)(const AppOptions&)) {
+  auto& scenes = World::Get<Engine::Scenes>();
+  scenes.Register(index, [build] { build({}); });
+  scenes.LoadNow(index);
+}
+
+// Budget: 500 ms from nothing to a first frame that is ready to be drawn.
+void LaunchToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    TestWorld world;
+    // The game reads this once in a process; a launch must pay for it every time.
+    const Catalogue catalogue = LoadCatalogue(ReadBundledData);
+    benchmark::DoNotOptimize(catalogue);
+    Load(SceneIndex::Loading, BuildLoadingScene);
+    RunFrame(world);
+  }
+}
+
+// Budget: 4 ms, for the whole frame of the hub in which it opens. Its pictures are already loaded.
+void OpenSettingsPopup(benchmark::State& state) {
+  TestWorld world;
+  Load(SceneIndex::Loading, BuildLoadingScene);
+  RunFrame(world);
+  Load(SceneIndex::Archipelago, BuildArchipelagoScene);
+  const auto open = [&] {
+    PopupManager::Show<SettingsPopup>([](SettingsPopup& popup) { popup.Show(true); });
+    RunFrame(world);
+  };
+  open();
+  for (auto _ : state) {
+    state.PauseTiming();
+    PopupManager::TryClosePopup(SettingsPopup::Type);
+    RunFrame(world);
+    state.ResumeTiming();
+    open();
+  }
+}
+
+BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSettingsPopup)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Benchmarks
