@@ -10,7 +10,7 @@ uniform vec2 uPatternOrigin;
 uniform vec2 uWaveSize;  // The spacing of the wavelets in metres, and the share of those twice as large.
 uniform vec2 uRight;     // The camera's right on the water.
 uniform vec2 uViewSize;
-uniform vec4 uChartPlace;  // The chart's north-west corner, and its uv for each metre.
+uniform vec4 uChartPlace;  // The chart's north-west corner, and how u grows with x and with z.
 uniform float uChartOpacity;
 uniform sampler2D uChart;
 uniform sampler2D uMask;  // Shallows, surf, a wake's foam, a wake's paler water.
@@ -88,11 +88,35 @@ Waves WavesAtAnyHeight(vec2 position) {
                mix(small.glint, large.glint, uWaveSize.y));
 }
 
+// A cubic B-spline out of four bilinear samples: seen from close by, the texels leave no corners.
+float SmoothChart(vec2 uv) {
+  vec2 size = vec2(textureSize(uChart, 0));
+  vec2 texel = uv * size - 0.5;
+  vec2 f = fract(texel);
+  vec2 g = 1.0 - f;
+  vec2 farWeight = (1.0 + f * (3.0 + f * (3.0 - 2.0 * f))) / 6.0;
+  vec2 before = (floor(texel) + 0.5 - g * g * g / (6.0 * (1.0 - farWeight))) / size;
+  vec2 after = (floor(texel) + 1.5 + f * f * f / (6.0 * farWeight)) / size;
+
+  vec2 dx = dFdx(uv);
+  vec2 dy = dFdy(uv);
+  vec2 left = vec2(textureGrad(uChart, before, dx, dy).r, textureGrad(uChart, vec2(before.x, after.y), dx, dy).r);
+  vec2 right = vec2(textureGrad(uChart, vec2(after.x, before.y), dx, dy).r, textureGrad(uChart, after, dx, dy).r);
+  vec2 rows = mix(left, right, farWeight.x);
+  return mix(rows.x, rows.y, farWeight.y);
+}
+
+// Streets are pale bands. Paths, and streets too distant to have an edge, leave a fainter trace.
 float Streets(vec2 position) {
-  vec2 uv = (position - uChartPlace.xy) * uChartPlace.zw;
+  if (uChartOpacity == 0.0) return 0.0;
+  vec2 offset = position - uChartPlace.xy;
+  vec2 uv = vec2(dot(offset, uChartPlace.zw), dot(offset, vec2(uChartPlace.w, -uChartPlace.z)));
   vec2 fromCentre = abs(uv - 0.5);
   float inside = 1.0 - smoothstep(0.42, 0.5, max(fromCentre.x, fromCentre.y));
-  return texture(uChart, uv).r * inside * uChartOpacity;
+
+  float line = SmoothChart(uv);
+  float blur = 0.03 + fwidth(line);
+  return mix(smoothstep(0.08, 0.6, line), smoothstep(0.45 - blur, 0.45 + blur, line), 0.7) * inside * uChartOpacity;
 }
 
 // A white rim that breathes, and thin lines that roll in towards it.

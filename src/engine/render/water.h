@@ -10,10 +10,11 @@ class Texture;
 
 // Lines that show through the water, such as the streets of a town.
 struct SeaChart {
-  // Red is the strength of a line. The top row lies to the north (+Z). Mipmaps keep distant lines calm.
+  // A square. Red is how much of a texel is line; a soft edge is drawn sharp and smooth where red is one half.
+  // It fades out towards its own edges. Mipmaps keep distant lines calm.
   std::shared_ptr<Texture> Picture;
-  Vec2 Min{0};  // The corners (x, z) of the rectangle that it covers. It fades out towards the edges.
-  Vec2 Max{1};
+  Vec2 NorthWest{0};   // Where the picture's top left corner lies (x, z).
+  Vec2 TopEdge{1, 0};  // From there to the top right corner.
   float Opacity = 0.22f;
 };
 

@@ -1,6 +1,6 @@
 #include "exploration/map/map_view.h"
 
-#include "engine/render/water.h"
+#include "exploration/map/street_chart.h"
 
 namespace Brinehold {
 
@@ -15,7 +15,7 @@ constexpr float OutOfSight = 5000;
 
 }  // namespace
 
-void MapView::Assemble() { GetObject().Add<Water>(); }
+void MapView::Assemble() { _chart = GetObject().Add<StreetChart>(GetObject().Add<Water>()); }
 
 void MapView::Reach(Coordinate fix) {
   if (!fix.IsValid()) return;
@@ -31,6 +31,7 @@ void MapView::Reach(Coordinate fix) {
 void MapView::CenterOn(Vec3 position) {
   if (!_center) return;
   _center = position;
+  _chart->CenterOn(position, _projection);
 }
 
 }  // namespace Brinehold

@@ -64,9 +64,8 @@ void BackdropPass::DrawSea(const DrawList& list, const Water& water) {
   _noise.Bind(TextureUnit::Noise);
 
   const SeaChart& chart = water.Chart;
-  const Vec2 size = chart.Max - chart.Min;
   program.Set("uChart", chart.Picture ? TextureUnit::Picture : TextureUnit::SeaMask);
-  program.Set("uChartPlace", Vec4(chart.Min.x, chart.Max.y, 1 / size.x, -1 / size.y));
+  program.Set("uChartPlace", Vec4(chart.NorthWest, chart.TopEdge / glm::dot(chart.TopEdge, chart.TopEdge)));
   program.Set("uChartOpacity", chart.Picture ? chart.Opacity : 0);
   if (chart.Picture) chart.Picture->Bind(TextureUnit::Picture);
 
