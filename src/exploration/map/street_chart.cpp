@@ -12,7 +12,7 @@ using StreetTracing::TileSide;
 
 namespace {
 
-constexpr int MostLoadsAtOnce = 2;  // As many connections as the public servers allow.
+constexpr int MostDownloads = 2;  // As many connections as the public servers allow.
 constexpr float TimeoutSeconds = 15;
 constexpr double FirstRetrySeconds = 5;
 constexpr int MostRetryDoublings = 6;
@@ -87,17 +87,13 @@ void StreetChart::RequestTileInView() {
   const Frustum view = camera->GetView().Volume;
   const auto distanceTo = [&](TileId id) { return glm::distance(_squares.at(id).Area.Center(), _center); };
 
-  int loads = 0;
   std::optional<TileId> next;
   for (const auto& [id, square] : _squares) {
-    if (square.Loading.IsRunning()) {
-      ++loads;
-    } else if (square.Streets.IsEmpty() && Time::UnscaledNow() >= square.NextAttempt &&
-               view.Touches(square.Area) && (!next || distanceTo(id) < distanceTo(*next))) {
-      next = id;
-    }
+    const bool isDue =
+        square.Streets.IsEmpty() && !square.Loading.IsRunning() && Time::UnscaledNow() >= square.NextAttempt;
+    if (isDue && view.Touches(square.Area) && (!next || distanceTo(id) < distanceTo(*next))) next = id;
   }
-  if (next && loads < MostLoadsAtOnce) _squares.at(*next).Loading = StartRoutine(Load(*next));
+  if (next) _squares.at(*next).Loading = StartRoutine(Load(*next));
 }
 
 // The square outlives this routine: it is stopped when the square leaves the chart.
@@ -116,12 +112,17 @@ Routine StreetChart::Load(TileId id) {
     }
   }
 
+  co_await Until{[this] { return HasFreeConnection(); }};
+  square.IsDownloading = true;
   const HttpResponse response =
       co_await Completion{CurrentDevice().Http.Get({.Url = url, .TimeoutSeconds = TimeoutSeconds})};
+  square.IsDownloading = false;
+
   co_await Turn();
   std::optional<Pixels> tile = response.Succeeded() ? StreetTracing::DecodeTile(response.Body) : std::nullopt;
   if (!tile) {
-    Log::Information("A map tile is not to be had: {reason}", response.Succeeded() ? "damaged" : response.Error);
+    Log::Information("A map tile is not to be had: {reason}",
+                     response.Succeeded() ? "damaged" : response.Error);
     const int doublings = std::min(square.Failures++, MostRetryDoublings);
     square.NextAttempt = Time::UnscaledNow() + FirstRetrySeconds * (1 << doublings);
     co_return;
@@ -141,6 +142,13 @@ Routine StreetChart::Chart(Square& square, Pixels tile) {
 // Waits for a frame in which no other tile has been worked on, and claims it.
 Until StreetChart::Turn() {
   return {[this] { return std::exchange(_lastBusyFrame, Time::FrameCount()) != Time::FrameCount(); }};
+}
+
+bool StreetChart::HasFreeConnection() const {
+  const auto isDownloading = [](const auto& entry) {
+    return entry.second.IsDownloading && entry.second.Loading.IsRunning();
+  };
+  return std::count_if(_squares.begin(), _squares.end(), isDownloading) < MostDownloads;
 }
 
 void StreetChart::Paint(const Square& square) {

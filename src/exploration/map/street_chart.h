@@ -29,6 +29,7 @@ class StreetChart : public Engine::Component {
     Engine::Bounds Area;
     Engine::Pixels Streets;  // Empty until they are traced.
     Engine::RoutineHandle Loading;
+    bool IsDownloading = false;
     double NextAttempt = 0;  // Unscaled time.
     int Failures = 0;
   };
@@ -41,6 +42,7 @@ class StreetChart : public Engine::Component {
   Engine::Routine Load(TileId id);
   Engine::Routine Chart(Square& square, Engine::Pixels tile);
   Engine::Until Turn();
+  bool HasFreeConnection() const;
   void Paint(const Square& square);
 
   Engine::Ref<Engine::Water> _water;

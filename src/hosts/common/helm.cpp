@@ -1,6 +1,5 @@
 #include "hosts/common/helm.h"
 
-#include "engine/core/math.h"
 #include "engine/scene/time.h"
 
 namespace Brinehold {
@@ -9,6 +8,7 @@ namespace {
 // Far faster than a walk: at a keyboard the next island should be half a minute away.
 constexpr float CruisingMetersPerSecond = 30;
 constexpr float HurryingMetersPerSecond = 120;
+constexpr float FullStickMetersPerSecond = 55;
 
 }  // namespace
 
@@ -21,15 +21,20 @@ void Helm::Steer(const Engine::InputQueue& events, float seconds, bool isTyping)
     if (event.Type == Engine::InputEvent::Kind::KeyDown) _held.insert(event.Text);
     if (event.Type == Engine::InputEvent::Kind::KeyUp) _held.erase(event.Text);
   }
+  const Engine::Vec2 velocity = VelocityOfKeys() + _stick * FullStickMetersPerSecond;
+  if (isTyping || velocity == Engine::Vec2{0}) return;
+
+  const Engine::Vec3 step = Engine::Euler(0, _ahead, 0) * Engine::Vec3{velocity.x, 0, velocity.y} *
+                            std::min(seconds, Engine::Time::LongestFrame);
+  _place = _place.Moved(step.x, step.z);
+  _location.MoveTo(_place.Latitude, _place.Longitude);
+}
+
+Engine::Vec2 Helm::VelocityOfKeys() const {
   const Engine::Vec2 course{IsHeld("right", "d") - IsHeld("left", "a"),
                             IsHeld("up", "w") - IsHeld("down", "s")};
-  if (isTyping || course == Engine::Vec2{0}) return;
-
   const float speed = IsHeld("left shift", "right shift") ? HurryingMetersPerSecond : CruisingMetersPerSecond;
-  const Engine::Vec2 step =
-      Engine::Normalized(course) * speed * std::min(seconds, Engine::Time::LongestFrame);
-  _place = _place.Moved(step.x, step.y);
-  _location.MoveTo(_place.Latitude, _place.Longitude);
+  return Engine::Normalized(course) * speed;
 }
 
 bool Helm::IsHeld(const char* key, const char* otherKey) const {

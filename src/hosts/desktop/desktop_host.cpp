@@ -57,7 +57,7 @@ class DesktopHost {
                           _network.Servers,
                           "Linux",
                           /*HasSpeakers=*/true};
-    App app{device, {.HasDebugPanel = _options.HasDebugPanel, .IsSteeredByKeys = _helm.has_value()}};
+    App app{device, {.HasDebugPanel = _options.HasDebugPanel, .Helm = _helm ? &*_helm : nullptr}};
 
     for (double last = _clock.SteadySeconds(); HandleEvents(app);) {
       const double now = _clock.SteadySeconds();

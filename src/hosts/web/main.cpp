@@ -40,8 +40,8 @@ class WebHost {
     CreateContext();
     _screen.Fit();
     if (_isDemo) _helm.emplace(_steered, DemoTown::Centre);
-    _app.emplace(_device,
-                 AppOptions{.HasDebugPanel = Page()["hasDebugPanel"].as<bool>(), .IsSteeredByKeys = _isDemo});
+    _app.emplace(_device, AppOptions{.HasDebugPanel = Page()["hasDebugPanel"].as<bool>(),
+                                     .Helm = _helm ? &*_helm : nullptr});
   }
 
   void OnAnimationFrame(double now) {

@@ -65,7 +65,7 @@ TEST_F(PictureTest, TheSeaShowsShadowsShoresAndTheChartInTheirPlaces) {
   Spawn<Shore>(nullptr, 5.0f).GetObject().SetPosition({20, 0, -20});
   Pixels northWest(8, 8, Pixels::Grey);
   *northWest.At(1, 1) = 255;
-  water.Chart = {std::make_shared<PixelTexture>(northWest), Vec2(-32), Vec2(32), 1};
+  water.Chart = {std::make_shared<PixelTexture>(northWest), Vec2(-32, 32), Vec2(64, 0), 1};
   const Pixels marked = Capture();
 
   const auto greenGain = [&](Vec3 place) { return ColorAt(marked, place)[1] - ColorAt(open, place)[1]; };

@@ -33,7 +33,9 @@ struct Driver::Launch {
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)),
       _temporaryFolder(_options.DataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
-      _device(_temporaryFolder ? _temporaryFolder->Path() : _options.DataFolder, _options.Seed) {}
+      _device(_temporaryFolder ? _temporaryFolder->Path() : _options.DataFolder, _options.Seed) {
+  if (_options.HasHelm) _options.App.Helm = &_helm.emplace(_device.Location, DemoTown::Centre);
+}
 
 Driver::~Driver() = default;
 
@@ -54,6 +56,7 @@ App& Driver::Game() {
 void Driver::Frame() {
   App& game = Game();
   _device.Clock.Advance(FrameSeconds);
+  if (_helm) _helm->Steer(_device.Input, FrameSeconds, _device.Screen.IsKeyboardUp);
   game.Frame(FrameSeconds);
   CheckLog();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "hosts/common/helm.h"
 #include "hosts/headless/headless_device.h"
 #include "hosts/headless/offscreen_context.h"
 #include "hosts/native/temporary_folder.h"
@@ -17,6 +18,7 @@ struct DriverOptions {
   std::filesystem::path DataFolder{};  // A temporary one when empty.
   uint64_t Seed = 1;
   AppOptions App{};
+  bool HasHelm = false;  // Keys and the stick move the player, as in the demo voyage.
 };
 
 // The real game on the headless device, in simulated time. The game is launched when it is first needed, so
@@ -68,6 +70,7 @@ class Driver : public Engine::Tracked {
   DriverOptions _options;
   std::unique_ptr<TemporaryFolder> _temporaryFolder;
   HeadlessDevice _device;
+  std::optional<Helm> _helm;
   std::optional<OffscreenContext> _context;  // Made for the first picture; outlives the game's textures.
   std::unique_ptr<Launch> _launch;
   bool _hasEnded = false;

@@ -38,6 +38,7 @@ void Declare(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--tile-url", options.Servers.Tiles,
                          "A real server for the map, with {z}, {x} and {y}");
   commandLine.add_flag("--debug-panel", options.Run.App.HasDebugPanel, "Offer the debug panel");
+  commandLine.add_flag("--helm", options.Run.HasHelm, "Steer by keys and the stick, as in the demo voyage");
   commandLine.add_option("SCRIPT", options.ScriptPath, "The script; - reads standard input");
   commandLine.footer(CommandHelp());
 }
