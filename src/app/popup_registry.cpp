@@ -1,5 +1,14 @@
 #include "app/popup_registry.h"
 
+#include "screens/cargo/cargo_item_popup.h"
+#include "screens/cargo/cargo_popup.h"
+#include "screens/quests/completed_passengers_quests_popup.h"
+#include "screens/quests/quest_log_popup.h"
+#include "screens/quests/quests_popup.h"
+#include "screens/quests/ships_cabin_popup.h"
+#include "screens/trade/market_popup.h"
+#include "screens/trade/merchant_popup.h"
+#include "screens/trade/special_area_storage_popup.h"
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
@@ -10,6 +19,15 @@ namespace Brinehold {
 void RegisterPopups(PopupManager& popups) {
   // One popup to a line.
   popups.Register<InfoPopup>();
+  popups.Register<MerchantPopup>(TopBarPlace::InFront);
+  popups.Register<MarketPopup>(TopBarPlace::InFront);
+  popups.Register<SpecialAreaStoragePopup>(TopBarPlace::InFront);
+  popups.Register<CargoPopup>();
+  popups.Register<CargoItemPopup>();
+  popups.Register<QuestsPopup>();
+  popups.Register<QuestLogPopup>();
+  popups.Register<CompletedPassengersQuestsPopup>();
+  popups.Register<ShipsCabinPopup>();
   popups.Register<SettingsPopup>();
 }
 

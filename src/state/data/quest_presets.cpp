@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/text/markup.h"
 #include "state/data/common_game_assets.h"
 #include "state/model/quest.h"
 #include "state/model/rewards_manager.h"
@@ -28,7 +29,7 @@ const QuestTask& FirstTask(const Quest& quest) { return quest.Tasks().at(0); }
 // The last task of every quest with a passenger is where to take them.
 std::string DestinationName(const Quest& quest) {
   const QuestTask& last = quest.Tasks().at(quest.Tasks().size() - 1);
-  return GameServicesManager::Instance().GetDestinationNameFromId(last.TargetId());
+  return Engine::Text::Escape(GameServicesManager::GetDestinationNameFromId(last.TargetId()));
 }
 
 std::string GoToDestination(const Quest& quest) { return "Go to the " + DestinationName(quest); }

@@ -8,12 +8,14 @@
 namespace Brinehold {
 
 // Lasting objects end newest first, so the services can still write themselves as they go.
-void CreateLastingServices() {
-  Engine::World::Current().Assemble([] {
+GameServicesManager& CreateLastingServices() {
+  GameServicesManager* services = nullptr;
+  Engine::World::Current().Assemble([&] {
     Engine::Spawn<SaveManager>();
     GeneralServicesManager::Create();
-    Engine::Spawn<GameServicesManager>();
+    services = &Engine::Spawn<GameServicesManager>();
   });
+  return *services;
 }
 
 }  // namespace Brinehold

@@ -2,8 +2,10 @@
 
 namespace Brinehold {
 
+class GameServicesManager;
+
 // Makes the SaveManager, the technical services and the seven saved services in the current world.
 // They last until it ends, and start, like any component, with its next frame.
-void CreateLastingServices();
+GameServicesManager& CreateLastingServices();
 
 }  // namespace Brinehold

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Brinehold {
+
+// Markup for an empty list: a large picture over a few words.
+std::string EmptyNotice(std::string_view pictureAddress, std::string_view message);
+
+}  // namespace Brinehold

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "shell/kit/kit_fwd.h"
+
+namespace Brinehold {
+
+struct ItemPreset;
+
+// The left side of every card that buys or sells goods: their picture, name and rarity, and how many are
+// held.
+class ItemSummary final : public Engine::Component {
+ public:
+  void Build(Kit& ui);
+  void Show(const ItemPreset& item);
+  // "x10", on the picture.
+  void SetQuantity(int quantity);
+  // Hidden at zero.
+  void SetHeldAmount(int pieces);
+  // Other markup in place of the held amount; empty for none.
+  void SetNote(std::string_view markup);
+  // The picture jumps, and the change to the hold floats up from it.
+  void PlayTrade(int piecesGained);
+
+ private:
+  Ref<FramedPicture> _itemIcon;
+  Ref<Ui::Label> _itemNameText;
+  Ref<Ui::Label> _rarityText;
+  Ref<Ui::Label> _cargoAmountText;
+  Engine::Tween _jump;
+};
+
+}  // namespace Brinehold

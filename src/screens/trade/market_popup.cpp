@@ -1,0 +1,38 @@
+#include "screens/trade/market_popup.h"
+
+#include "screens/empty_notice.h"
+#include "state/model/cargo.h"
+
+namespace Brinehold {
+
+void MarketPopup::Build(Kit& ui) {
+  BuildWindow(ui, "Market", [&] { BuildShop(ui); });
+  SellableSellableItemTile::OnItemSold.Subscribe(*this, &MarketPopup::OnItemSold);
+}
+
+void MarketPopup::InitShopContent(const Cargo& cargo) {
+  RefreshEmptyState(cargo);
+  Tiles().Clear();
+  for (const auto& slot : cargo.CargoSlots()) {
+    const Item* piece = slot->CurrentItem();
+    if (piece && piece->GetItemPreset().Rarity == Rarity::Common)
+      Tiles().Add().SetupTile(piece->GetItemPreset());
+  }
+}
+
+void MarketPopup::OnItemSold() {
+  RefreshEmptyState(Hold::Contents());
+  RefreshCargoCapacity();
+}
+
+void MarketPopup::RefreshEmptyState(const Cargo& cargo) {
+  Buttons().SetButtonsState(cargo.HasAnyItemsToSell());
+  SetEmptyMessage(
+      cargo.HasAnyItemsToSell()
+          ? EmptyNotice("icons/shop",
+                        "The market only buys common goods.\nKeep the rest for merchants and upgrades.")
+          : EmptyNotice("icons/barrel",
+                        "Your hold is empty.\nGo exploring, and bring something back to sell."));
+}
+
+}  // namespace Brinehold
