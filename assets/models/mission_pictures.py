@@ -94,7 +94,7 @@ def land_battle():
     return scene.picture(Camera(SIZE, (0, 1.9, 0), 21.5, 25), ripple=0.25)
 
 
-def saga_island(number):
+def _settled_island(number):
     island = saga_islands.MODELS[f"saga/island_{number}"]()
     sites = {
         "Area1": "plantation",
@@ -107,11 +107,23 @@ def saga_island(number):
             node.mesh = saga_sites.MODELS["saga/" + sites[node.name]]().flattened()
     scene = Seascape()
     scene.add_land(island, 0, 0)
-    return scene.picture(Camera(SIZE, (0, 3, 0), 255, 24, -52), ripple=1.6, visibility=1500)
+    return scene
+
+
+def saga_island(number):
+    camera = Camera(SIZE, (0, 3, 0), 255, 24, -52)
+    return _settled_island(number).picture(camera, ripple=1.6, visibility=1500)
+
+
+def special_area(x, z):
+    """A close look at the clearing that lies there on the first island."""
+    return _settled_island(1).picture(Camera(SIZE, (x, 6, z), 52, 24), visibility=1500)
 
 
 PICTURES = {
     "missions/sea_battle.jpg": sea_battle,
     "missions/land_battle.jpg": land_battle,
+    "saga/plantation.jpg": partial(special_area, 6, -53),
+    "saga/village.jpg": partial(special_area, -14, -17),
     **{f"saga/island_{number}.jpg": partial(saga_island, number) for number in (1, 2, 3)},
 }

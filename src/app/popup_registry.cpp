@@ -9,6 +9,9 @@
 #include "screens/trade/market_popup.h"
 #include "screens/trade/merchant_popup.h"
 #include "screens/trade/special_area_storage_popup.h"
+#include "missions/launch/extra_energy_popup.h"
+#include "missions/launch/mission_popup.h"
+#include "missions/saga/region_popup.h"
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
@@ -28,6 +31,9 @@ void RegisterPopups(PopupManager& popups) {
   popups.Register<QuestLogPopup>();
   popups.Register<CompletedPassengersQuestsPopup>();
   popups.Register<ShipsCabinPopup>();
+  popups.Register<MissionPopup>(TopBarPlace::InFront);
+  popups.Register<ExtraEnergyPopup>(TopBarPlace::InFront);
+  popups.Register<RegionPopup>(TopBarPlace::InFront);
   popups.Register<SettingsPopup>();
 }
 

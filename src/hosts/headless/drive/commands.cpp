@@ -7,6 +7,7 @@
 #include "hosts/headless/drive/grants.h"
 #include "hosts/headless/drive/hand.h"
 #include "hosts/headless/drive/services.h"
+#include "hosts/headless/drive/launches.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
 
@@ -180,6 +181,7 @@ const Commands& StandardCommands() {
 
       {"grant", GrantCommand()},
       {"reveal", RevealCommand()},
+      {"launch", LaunchCommand()},
 
       {"pause", Plain([](Driver& driver) { driver.Game().Pause(); })},
       {"resume", Plain([](Driver& driver) { driver.Game().Resume(); })},

@@ -1,0 +1,81 @@
+#include "missions/saga/region_popup.h"
+
+#include <fmt/core.h>
+
+#include "shell/popups/popup_manager.h"
+#include "shell/toasts/game_notifications_controller.h"
+#include "state/data/common_game_assets.h"
+#include "state/model/rewards_manager.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/general_services_manager.h"
+#include "state/services/map_saga_service.h"
+#include "state/services/sounds_manager.h"
+#include "state/util/constants.h"
+
+namespace Brinehold {
+namespace {
+
+constexpr float PictureAspect = 960.0f / 440;
+constexpr float AnswerSize = 200;
+
+int WrongAnswerCost() { return CommonGameAssets::GetGameConstants().RegionDangerNoDangerFailEnergyCost; }
+
+}  // namespace
+
+void RegionPopup::Build(Kit& ui) {
+  BuildWindow(ui, "Liberated!", [&] {
+    BuildPicture(ui);
+    ui.Scroll([&] { _storyText = ui.Label(Style::Message).Name("StoryText"); }).Padding(Theme::Gap, 0);
+    ui.Row([&] {
+        for (int answerId = 0; answerId < std::ssize(_quizAnswerButtons); ++answerId) BuildAnswer(ui, answerId);
+      })
+        .Gap(Theme::Gap)
+        .Justify(Ui::Align::Center);
+    ui.Label(Style::Hint, fmt::format("A wrong answer costs <sprite name=\"Energy\">{}", WrongAnswerCost()));
+  });
+}
+
+void RegionPopup::BuildPicture(Kit& ui) {
+  ui.Seascape([&] {
+      _picture = ui.Image().Fill();
+      _titleText = ui.Chip().Name("RegionTitle").Anchor(Ui::Anchor::Bottom, {0, Theme::SmallGap});
+    }).Aspect(PictureAspect);
+  _picture->SetFit(Ui::Image::Fit::Cover);
+}
+
+void RegionPopup::BuildAnswer(Kit& ui, int answerId) {
+  _quizAnswerButtons[answerId] = ui.IconButton({}, Tone::Sea, AnswerSize)
+                                     .Name(fmt::format("QuizAnswerButton{}", answerId))
+                                     .OnClick(*this, [this, answerId] { SelectAnswer(answerId); });
+}
+
+void RegionPopup::ShowPopup(const MapSagaIslandRegion& region) {
+  _story = &region.Story;
+  const bool isVillage = region.SpecialAreaInRegion == SpecialArea::Village;
+  _picture->SetSprite(Sprite{isVillage ? "saga/village" : "saga/plantation"});
+  _titleText->SetText(
+      fmt::format("<color={}>{} {}</color>", region.GetRegionHexColorRarity(), RegionText, region.RegionName));
+  _storyText->SetText(_story->Story);
+  for (size_t answerId = 0; answerId < _quizAnswerButtons.size(); ++answerId)
+    _quizAnswerButtons[answerId]->SetIcon(_story->QuizData.at(answerId));
+}
+
+void RegionPopup::SelectAnswer(int answerId) {
+  if (answerId == _story->QuizCorrectAnswerId) {
+    GeneralServicesManager::Sounds().PlayMiniGameStepSuccessSfx();
+    PopupManager::ShowRewardsView(RewardsManager::GetRegionRewards(_story->RewardBonus), {},
+                                  Constants::HalfSecond);
+  } else {
+    PayForWrongAnswer();
+  }
+  Close();
+}
+
+void RegionPopup::PayForWrongAnswer() {
+  GameServicesManager::Instance().GetMapSagaService().ConsumeEnergy(WrongAnswerCost());
+  GeneralServicesManager::Sounds().PlayMiniGameStepFailSfx();
+  if (auto* toasts = GameNotificationsController::TryGetInstance())
+    toasts->ShowNotification({"That was not the one!", Sprite{"currency/energy"}});
+}
+
+}  // namespace Brinehold

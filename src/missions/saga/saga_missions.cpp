@@ -1,0 +1,58 @@
+#include "missions/saga/saga_missions.h"
+
+#include "missions/saga/region_popup.h"
+#include "shell/popups/popup_manager.h"
+#include "state/data/common_game_assets.h"
+#include "state/data/quest_presets.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/map_saga_service.h"
+#include "state/services/quests_service.h"
+#include "state/util/constants.h"
+
+namespace Brinehold::SagaMissions {
+namespace {
+
+using CommonGameAssets::GetMapSagaIslandPreset;
+
+MapSagaService& Saga() { return GameServicesManager::Instance().GetMapSagaService(); }
+
+}  // namespace
+
+std::shared_ptr<MapSagaMission> CreateCurrentMission(int islandId, const MapSagaLevelData& level) {
+  const int levelId = level.LevelId;
+  const auto onCompleted = [islandId, levelId](IMission& mission) {
+    OnCurrentMissionCompleted(static_cast<MapSagaMission&>(mission), islandId, levelId);
+  };
+  return std::make_shared<MapSagaMission>(
+      level.MissionType, level.CreateObjectivesMap(Saga().GetCurrentIslandLevelResults(islandId, levelId)),
+      level.MainObjective.ObjectiveId, onCompleted, islandId, levelId,
+      *GetMapSagaIslandPreset(islandId).FindRegion(level.RegionId));
+}
+
+void OnCurrentMissionCompleted(const MapSagaMission& mission, int islandId, int levelId) {
+  const std::optional<UnlockedRegion> unlocked = Saga().OnMapSagaMissionCompleted(mission, islandId, levelId);
+  if (!unlocked) return;
+
+  const MapSagaIslandRegion* region = GetMapSagaIslandPreset(islandId).FindRegion(unlocked->RegionId);
+  PopupManager::Show<RegionPopup>([region](RegionPopup& popup) { popup.ShowPopup(*region); });
+  GameServicesManager::Instance().GetQuestsService().SetQuestTaskProgress(
+      DiscoverQuestPreset::GetDiscoverTaskId(unlocked->SpecialAreaType));
+}
+
+std::shared_ptr<RuinsMission> CreateRuinsMission(int islandId) {
+  const RuinsInfo& ruins = GetMapSagaIslandPreset(islandId).Ruins;
+  const auto onCompleted = [islandId](IMission& mission) { OnRuinsMissionCompleted(mission, islandId); };
+  return std::make_shared<RuinsMission>(RuinsInfo::MissionType, ruins.CreateObjectivesMap(false),
+                                        ruins.MainObjective.ObjectiveId, onCompleted, ruins);
+}
+
+void OnRuinsMissionCompleted(const IMission& mission, int islandId) {
+  if (!mission.IsObjectiveAchieved(mission.MainObjectiveId())) return;
+
+  const RuinsInfo& ruins = GetMapSagaIslandPreset(islandId).Ruins;
+  std::vector<Reward> rewards = ruins.GetRuinsRewards(Saga().AreRuinsDefeated(islandId, ruins.RuinsId));
+  Saga().OnRuinsDefeated(islandId, ruins);
+  PopupManager::ShowRewardsView(std::move(rewards), {}, Constants::HalfSecond);
+}
+
+}  // namespace Brinehold::SagaMissions
