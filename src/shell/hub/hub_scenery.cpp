@@ -14,7 +14,7 @@ using namespace Engine;
 
 constexpr MapFraming Framing{
     .Pitch = 27, .FieldOfView = 42, .Distance = 250, .Nearest = 150, .Furthest = 320};
-const Vec3 FirstView{0, 0, 24};
+const Vec3 FirstView{0, 0, 16};
 const Bounds ViewLimits{{-60, 0, -50}, {60, 0, 380}};
 
 struct Placing {

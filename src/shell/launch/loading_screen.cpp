@@ -24,7 +24,8 @@ constexpr float TitleSize = 164;
 constexpr float TitleTilt = -4;
 constexpr float EmblemSize = 150;
 constexpr float BarWidth = 720;
-constexpr float PlayButtonWidth = 560;
+constexpr float PlayButtonWidth = 480;
+constexpr float PlayCaptionSize = 72;
 
 constexpr float DriftScale = 1.06f;
 constexpr float DriftSeconds = 12;
@@ -59,6 +60,7 @@ void LoadingScreen::Build(Kit& ui) {
                         .Hidden()
                         .OnClick(*this, &LoadingScreen::LoadTheArchipelagoScreen);
     }).Padding(ScreenPadding);
+  _playButton->Caption().SetFontSize(PlayCaptionSize);
 }
 
 void LoadingScreen::BuildTitle(Kit& ui) {

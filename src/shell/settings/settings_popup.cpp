@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "platform/device.h"
 #include "shell/kit/kit.h"
+#include "shell/online/ads_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tooltips/tooltip_data.h"
 #include "shell/widgets/custom_interval_slider.h"
@@ -35,6 +36,8 @@ void OnGPSAccuracyChanged(float currentValue) {
 void OnGPSUpdateDistanceChanged(float currentValue) {
   StowkeySaveManager::Save(Constants::GpsUpdateDistanceKey, currentValue);
 }
+
+void ManageConsent() { AdsManager::Instance().OpenPrivacyOptions(); }
 
 void BuildHeading(Kit& ui, const Sprite& icon, std::string_view title) {
   ui.Icon(icon, SettingIconSize);
@@ -76,6 +79,9 @@ void SettingsPopup::Build(Kit& ui) {
               _gpsUpdateDistanceSlider = BuildGpsSetting(ui, "GpsUpdateDistance",
                                                          Sprite{"icons/gps_distance"}, GpsUpdateDistanceInfo);
             }).Name("GpsSettingsContainer");
+      ui.Button(Sprite{"icons/privacy"}, "Privacy options", Tone::Wood)
+          .Name("ManageConsentButton")
+          .OnClick(*this, ManageConsent);
     });
     _versionText = ui.Label(Style::Hint).Name("VersionText");
   });
