@@ -190,7 +190,6 @@ def anchor_islet():
         facet=2.2,
     )
     land.put(rocks(3, height=0.8), 0, 0.6, 200, 1.8)
-    land.put(anchor(NAVY.mix(BLUE, 0.45)).turned(roll=-9), 0, -0.6, scale=9, y=2.2)
     land.put(
         join(hoop(0.9 - 0.1 * i, 0.2, ROPE).at(y=0.15 + 0.28 * i) for i in range(3)), 3.4, -6.4
     )
@@ -199,6 +198,7 @@ def anchor_islet():
     land.scatter(lambda seed: bush(seed, blossom=WHITE), 3, 0.5)
     land.scatter(lambda seed: starfish(CORAL), 3, on_beach=True)
     model = land.model("AnchorIslet")
+    model.add("Anchor", anchor(NAVY.mix(BLUE, 0.45)).scaled(9).turned(roll=-9), (0, 2.2, -0.6))
     fly_flag(model, pennant(3, CORAL), (x, y + 6, z), heading=-70)
     return model.resize(MAP_SCALE)
 

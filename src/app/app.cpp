@@ -42,6 +42,8 @@ void App::RegisterScenes() {
     add(SceneIndex::Loading, BuildLoadingScene);
   }
   add(SceneIndex::Archipelago, BuildArchipelagoScene);
+  add(SceneIndex::Exploration, BuildExplorationScene);
+  add(SceneIndex::Tutorial, BuildTutorialScene);
 }
 
 void App::SetPaused(bool paused) {

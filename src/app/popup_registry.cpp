@@ -1,5 +1,13 @@
 #include "app/popup_registry.h"
 
+#include "exploration/entry/exploration_popup.h"
+#include "exploration/islands/island_popup.h"
+#include "exploration/tutorial/text_tutorial_popup.h"
+#include "exploration/tutorial/tutorial_island_popup.h"
+#include "missions/launch/extra_energy_popup.h"
+#include "missions/launch/mission_popup.h"
+#include "missions/saga/region_popup.h"
+#include "screens/avatar/avatars_popup.h"
 #include "screens/cargo/cargo_item_popup.h"
 #include "screens/cargo/cargo_popup.h"
 #include "screens/quests/completed_passengers_quests_popup.h"
@@ -9,9 +17,6 @@
 #include "screens/trade/market_popup.h"
 #include "screens/trade/merchant_popup.h"
 #include "screens/trade/special_area_storage_popup.h"
-#include "missions/launch/extra_energy_popup.h"
-#include "missions/launch/mission_popup.h"
-#include "missions/saga/region_popup.h"
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
@@ -34,6 +39,11 @@ void RegisterPopups(PopupManager& popups) {
   popups.Register<MissionPopup>(TopBarPlace::InFront);
   popups.Register<ExtraEnergyPopup>(TopBarPlace::InFront);
   popups.Register<RegionPopup>(TopBarPlace::InFront);
+  popups.Register<AvatarsPopup>();
+  popups.Register<ExplorationPopup>();
+  popups.Register<IslandPopup>(TopBarPlace::InFront);
+  popups.Register<TextTutorialPopup>();
+  popups.Register<TutorialIslandPopup>();
   popups.Register<SettingsPopup>();
 }
 

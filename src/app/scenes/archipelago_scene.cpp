@@ -1,5 +1,7 @@
 #include "app/scenes/hud.h"
 #include "app/scenes/scenes.h"
+#include "exploration/entry/exploration_button.h"
+#include "exploration/location/game_initialization_handler.h"
 #include "shell/hub/hub_scenery.h"
 #include "shell/hud/hideable_menu.h"
 #include "shell/kit/kit.h"
@@ -14,7 +16,7 @@ void BuildControls(Kit& ui) {
       .AlignSelf(Ui::Align::End, Ui::Align::Start)
       .With<HideableMenu>();
   // The way out to sea, over the menu.
-  ui.Column([&] {})
+  ui.Column([&] { ui.View<ExplorationButton>().AlignSelf(Ui::Align::Center); })
       .Name("BottomButtons")
       .Gap(Theme::Gap)
       .AlignSelf(Ui::Align::Stretch, Ui::Align::End)
@@ -26,6 +28,7 @@ void BuildControls(Kit& ui) {
 void BuildArchipelagoScene(const AppOptions& /*options*/) {
   HubScenery::SpawnCamera();
   HubScenery::SpawnHarbour();
+  Engine::Spawn<GameInitializationHandler>();
 
   Kit ui;
   BuildHud(ui, [&] { BuildControls(ui); });

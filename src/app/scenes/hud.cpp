@@ -1,5 +1,6 @@
 #include "app/scenes/hud.h"
 
+#include "screens/avatar/player_info_ui.h"
 #include "shell/hud/top_bar.h"
 #include "shell/kit/kit.h"
 #include "shell/popups/sorting_order.h"
@@ -16,6 +17,7 @@ TopBar& BuildHud(Kit& ui, const Engine::Action& contents) {
       ui.SafeArea(contents).Padding(padding);
       topBar = ui.View<TopBar>();
     }).Name("Hud");
+  Kit{topBar->AvatarSlot()}.View<PlayerInfoUI>();
   Engine::Spawn<GameNotificationsController>();
   return *topBar;
 }

@@ -1,5 +1,6 @@
 #include "app/popup_registry.h"
 #include "app/scenes/scenes.h"
+#include "exploration/tutorial/tutorial_manager.h"
 #include "screens/cargo/cargo_popup.h"
 #include "shell/kit/kit.h"
 #include "shell/launch/game_settings_initializer.h"
@@ -22,6 +23,7 @@ void SpawnLastingManagers(const AppOptions& /*options*/) {
   ShipService& ships = CreateLastingServices().GetShipService();
   ships.OnCargoPopupRequested.Subscribe(ships, &CargoPopup::Open);
   Spawn<SceneLoader>();
+  Spawn<TutorialManager>();
   RegisterPopups(Spawn<PopupManager>());
   CreateOnlineServices();
 }

@@ -20,11 +20,15 @@ constexpr float NorthWithinDegrees = 1;
 
 MapOverlay::MapOverlay(OrbitCamera& camera, IHelm* helm) : _camera(camera), _helm(helm) {}
 
-void MapOverlay::Build(Kit& ui) {
+void MapOverlay::BuildCredit(Kit& ui) {
   ui.Label(Style::HudSmall, "© OpenStreetMap contributors")
       .Name("MapCredit")
       .Height(CreditHeight)
       .Anchor(Ui::Anchor::BottomRight, {-Theme::ScreenMargin, 0});
+}
+
+void MapOverlay::Build(Kit& ui) {
+  BuildCredit(ui);
   BuildCompass(ui);
   if (_helm) BuildSteering(ui);
 }

@@ -20,6 +20,8 @@ class MapOverlay : public Engine::Component {
   explicit MapOverlay(OrbitCamera& camera, Engine::IHelm* helm = nullptr);
 
   void Build(Kit& ui);
+  // The credit alone, for a map that cannot be steered or turned.
+  static void BuildCredit(Kit& ui);
 
  private:
   void Update() override;

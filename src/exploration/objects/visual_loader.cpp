@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_renderer.h"
-#include "state/util/collider_size_handler.h"
 
 namespace Brinehold {
 namespace {
@@ -14,8 +13,9 @@ using namespace Engine;
 
 constexpr float SizeWithoutModel = 5;
 
-// The sphere spans the model's footprint.
-ColliderSizeHandler::Shapes Measure(Object& model) {
+}  // namespace
+
+ColliderSizeHandler::Shapes MeasureModel(Object& model) {
   const Quat rotation = model.LocalRotation();
   model.SetRotation(NoRotation);
   const Bounds bounds = model.Get<MeshRenderer>()->GetBounds();
@@ -25,8 +25,6 @@ ColliderSizeHandler::Shapes Measure(Object& model) {
   const Vec3 size = bounds.Size();
   return {center, size, Flattened(center), std::max(size.x, size.z) / 2};
 }
-
-}  // namespace
 
 void VisualLoader::LoadVisual(const std::string& visualKey, Object& container, Action onCompleted) {
   if (_handle.IsValid()) return;
@@ -43,7 +41,7 @@ void VisualLoader::LoadVisual(const std::string& visualKey, Object& container, A
 
 void VisualLoader::Adopt(Object& model) {
   _currentVisual = model;
-  _colliderSizeHandler = model.Add<ColliderSizeHandler>(Measure(model));
+  _colliderSizeHandler = model.Add<ColliderSizeHandler>(MeasureModel(model));
   model.GetOrAdd<Animator>();
 }
 

@@ -5,18 +5,20 @@
 
 #include "engine/assets/asset_handle.h"
 #include "engine/scene/component.h"
+#include "state/util/collider_size_handler.h"
 
 namespace Brinehold {
 
-class ColliderSizeHandler;
+// The shapes around a model, from its origin and with its parents' scale. The sphere spans its footprint.
+ColliderSizeHandler::Shapes MeasureModel(Engine::Object& model);
 
 // Holds at most one model, which plays its "Idle" clip, and tells how large a collider for it must be.
-class VisualLoader : public Engine::Component {
+class VisualLoader final : public Engine::Component {
  public:
   // Does nothing while a model is there or on its way. A load that fails never calls back.
   void LoadVisual(const std::string& visualKey, Engine::Object& container, Engine::Action onCompleted = {});
   // Also gives up a model that is on its way.
-  virtual void UnloadVisual();
+  void UnloadVisual();
 
   const Engine::Ref<Engine::Object>& CurrentVisual() const { return _currentVisual; }
   void SetVisualLayer(int layer);

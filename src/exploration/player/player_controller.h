@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "exploration/location/location_session.h"
+#include "shell/hud/player_location.h"
 #include "state/model/coordinate.h"
 
 namespace Brinehold {
@@ -14,7 +15,7 @@ class IMapView;
 class PlayerShip;
 
 // Sails the ship over the map after the device's location. The first fix becomes the scene's origin.
-class PlayerController final : public Engine::Component {
+class PlayerController final : public Engine::Component, public IPlayerLocation {
  public:
   // Nearer than this to where it should be, the ship neither turns nor foams.
   static constexpr float MoveThreshold = 0.5f;
@@ -28,7 +29,7 @@ class PlayerController final : public Engine::Component {
   bool IsInitialized() const { return _isInitialized; }
   bool IsLocationServiceInitializing() const;
   // Until the first fix, the one that was saved.
-  Coordinate LastLocation() const { return _lastLocation; }
+  Coordinate LastLocation() const override { return _lastLocation; }
 
   // A locked ship stays where it is, and catches up when it is unlocked.
   void SetLockPositionUpdateState(bool isLocked) { _lockPositionUpdate = isLocked; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exploration/objects/visual_loader.h"
+#include "engine/scene/component.h"
 
 namespace Engine {
 class BoxCollider;
@@ -9,9 +9,10 @@ class BoxCollider;
 namespace Brinehold {
 
 class FoamTrailEffect;
+class ShipModel;
 
 // The selected ship as it looks on the map, with the trigger by which islands notice it.
-class PlayerShip final : public VisualLoader {
+class PlayerShip final : public Engine::Component {
  public:
   // Everything afloat on the map is shown this much larger than its model, to be seen among the streets.
   static constexpr float MapScale = 4;
@@ -21,16 +22,16 @@ class PlayerShip final : public VisualLoader {
 
  private:
   void Assemble() override;
-  void Start() override { StartRoutine(LoadSelectedShip()); }
+  void Start() override;
   void LateUpdate() override;
 
-  Engine::Routine LoadSelectedShip();
-  void OnShipLoaded();
+  void FitCollider();
 
   Engine::Ref<Engine::Object> _hull;
+  Engine::Ref<ShipModel> _model;
   Engine::Ref<Engine::BoxCollider> _collider;
   Engine::Ref<FoamTrailEffect> _foamTrailEffect;
-  float _shownHeading = 0;
+  Engine::Quat _shownRotation = Engine::NoRotation;
 };
 
 }  // namespace Brinehold

@@ -8,7 +8,7 @@ namespace Brinehold {
 class IPlayerLocation {
  public:
   virtual ~IPlayerLocation() = default;
-  // (0, 0) until the first fix.
+  // Until the first fix, the one that was saved.
   virtual Coordinate LastLocation() const = 0;
 };
 

@@ -1,16 +1,19 @@
 #include "hosts/headless/drive/grants.h"
 
+#include "exploration/tutorial/tutorial_manager.h"
 #include "hosts/targets/failure.h"
 #include "shell/popups/popup_manager.h"
 #include "state/data/common_game_assets.h"
 #include "state/data/map_saga_presets.h"
 #include "state/model/cargo_item_data.h"
 #include "state/model/mission.h"
+#include "state/save/stowkey_save_manager.h"
 #include "state/services/crew_service.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/map_saga_service.h"
 #include "state/services/player_service.h"
 #include "state/services/ship_service.h"
+#include "state/util/constants.h"
 
 namespace Brinehold::Drive {
 namespace {
@@ -106,6 +109,18 @@ Gift Levels(Arguments& arguments) {
   };
 }
 
+// As if the first voyage had been made, and the explanations of the two modes dismissed.
+Gift Tutorial(Arguments&) {
+  return [](GameServicesManager&) {
+    const TutorialPages& pages = TutorialManager::Pages();
+    for (const auto* page :
+         {&pages.WalkModeExploration, &pages.CarModeExploration, &pages.CompleteTutorial}) {
+      TutorialManager::MarkTutorialAsSeen(page->Id);
+    }
+    StowkeySaveManager::Save<int32_t>(Constants::WalkingModeVisitedKey, 1);
+  };
+}
+
 const std::map<std::string, Gift (*)(Arguments&)> Gifts = {
     {"gold", Money<CurrencyType::Gold>},
     {"gems", Money<CurrencyType::Gems>},
@@ -116,6 +131,7 @@ const std::map<std::string, Gift (*)(Arguments&)> Gifts = {
     {"crew", CrewMember},
     {"ship", ActiveShip},
     {"levels", Levels},
+    {"tutorial", Tutorial},
 };
 
 Step Grant(Arguments& arguments) {
@@ -147,7 +163,7 @@ Step Reveal(Arguments& arguments) {
 Command RevealCommand() { return {"gold|gems|experience|ID N ...", Reveal}; }
 
 Command GrantCommand() {
-  return {"gold|gems|experience|skill-points|ammo|levels N, goods ID N, crew|ship ID", Grant};
+  return {"gold|gems|experience|skill-points|ammo|levels N, goods ID N, crew|ship ID, tutorial", Grant};
 }
 
 }  // namespace Brinehold::Drive

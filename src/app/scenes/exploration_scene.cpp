@@ -1,0 +1,75 @@
+#include "app/scenes/hud.h"
+#include "app/scenes/map_stage.h"
+#include "app/scenes/scenes.h"
+#include "exploration/exploration_manager.h"
+#include "exploration/hud/anchor_ui.h"
+#include "exploration/hud/help_button.h"
+#include "exploration/hud/location_status_view.h"
+#include "exploration/map/map_overlay.h"
+#include "exploration/map/orbit_camera.h"
+#include "exploration/player/player_controller.h"
+#include "screens/quests/quest_log_button.h"
+#include "screens/quests/task_distance_indicator.h"
+#include "shell/camera/blendview_camera_controller.h"
+#include "shell/hud/bottom_bar.h"
+#include "shell/hud/dropdown_menu.h"
+#include "shell/hud/hideable_menu.h"
+#include "shell/kit/kit.h"
+
+namespace Brinehold {
+namespace {
+
+using Engine::Spawn;
+
+constexpr float MenuBottom = MapOverlay::CreditHeight + BottomBar::ButtonSize + Theme::Gap;
+
+ActivitySpawnSettings Activities() { return {}; }
+
+void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manager) {
+  ui.Column([&] {
+      ui.View<LocationStatusView>(player);
+      ui.View<TaskDistanceIndicator>();
+    })
+      .Name("TopNotices")
+      .Gap(Theme::SmallGap)
+      .Align(Ui::Align::Center)
+      .AlignSelf(Ui::Align::Center, Ui::Align::Start);
+
+  ui.Column([&] {
+      ui.View<QuestLogButton>();
+      ui.View<HelpButton>();
+    })
+      .Name("SideButtons")
+      .Gap(Theme::Gap)
+      .Align(Ui::Align::Center)
+      .AlignSelf(Ui::Align::Start, Ui::Align::Start)
+      .With<HideableMenu>();
+
+  ui.View<DropdownMenu>()
+      .AlignSelf(Ui::Align::Start, Ui::Align::End)
+      .Margin({.Bottom = MenuBottom})
+      .With<HideableMenu>();
+
+  const auto bottomBar = ui.View<BottomBar>().Margin({.Bottom = MapOverlay::CreditHeight});
+  bottomBar.With<HideableMenu>();
+  Kit{bottomBar->Middle()}.View<AnchorUI>(player, manager);
+}
+
+}  // namespace
+
+void BuildExplorationScene(const AppOptions& options) {
+  PlayerController& player = BuildMapStage();
+  auto& camera = Spawn<OrbitCamera>(nullptr, player.GetObject());
+  camera.GetObject().SetTag(BlendviewCameraController::SceneCameraTag);
+  player.SetMovementTarget(camera.GetObject());
+  Spawn<BlendviewCameraController>();
+  auto& manager = Spawn<ExplorationManager>(nullptr, player, Activities());
+
+  Kit ui;
+  BuildHud(ui, [&] {
+    ui.View<MapOverlay>(camera, options.Helm);
+    BuildControls(ui, player, manager);
+  });
+}
+
+}  // namespace Brinehold
