@@ -8,7 +8,7 @@ import itertools
 
 import numpy as np
 
-AVENUE, BOULEVARD, STREET = 9.5, 7.0, 4.8  # Half widths.
+AVENUE, BOULEVARD, STREET = 7.5, 5.5, 4.0  # Half widths.
 ROUNDABOUT_RADIUS = 105
 NEIGHBOURS_WITHIN = 1300
 QUARTER_RADIUS = 720

@@ -106,7 +106,7 @@ float SmoothChart(vec2 uv) {
   return mix(rows.x, rows.y, farWeight.y);
 }
 
-// Streets are pale bands. Paths, and streets too distant to have an edge, leave a fainter trace.
+// Streets are pale bands with brighter kerbs. Paths, and streets too distant to have an edge, leave a fainter trace.
 float Streets(vec2 position) {
   if (uChartOpacity == 0.0) return 0.0;
   vec2 offset = position - uChartPlace.xy;
@@ -115,8 +115,10 @@ float Streets(vec2 position) {
   float inside = 1.0 - smoothstep(0.42, 0.5, max(fromCentre.x, fromCentre.y));
 
   float line = SmoothChart(uv);
-  float blur = 0.03 + fwidth(line);
-  return mix(smoothstep(0.08, 0.6, line), smoothstep(0.45 - blur, 0.45 + blur, line), 0.7) * inside * uChartOpacity;
+  float blur = 0.01 + 0.7 * fwidth(line);
+  float band = smoothstep(0.48 - blur, 0.48 + blur, line);
+  float kerb = band * (1.0 - smoothstep(0.58, 0.74, line));
+  return (0.25 * smoothstep(0.1, 0.6, line) + 0.6 * band + 0.5 * kerb) * inside * uChartOpacity;
 }
 
 // A white rim that breathes, and thin lines that roll in towards it.

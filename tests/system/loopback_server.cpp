@@ -19,11 +19,14 @@ std::string Receive(const Descriptor& client) {
 }  // namespace
 
 LoopbackServer::LoopbackServer(std::optional<Answer> answer)
-    : _answer(std::move(answer)), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    : LoopbackServer(Site{[answer](const std::string&) { return answer; }}) {}
+
+LoopbackServer::LoopbackServer(Site site)
+    : _site(std::move(site)), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
-  if (bind(_listener.Get(), generic, size) != 0 || listen(_listener.Get(), 1) != 0 ||
+  if (bind(_listener.Get(), generic, size) != 0 || listen(_listener.Get(), SOMAXCONN) != 0 ||
       getsockname(_listener.Get(), generic, &size) != 0) {
     throw std::runtime_error("Cannot listen on the loopback address");
   }
@@ -38,7 +41,9 @@ LoopbackServer::~LoopbackServer() {
   _thread.join();
 }
 
-std::string LoopbackServer::Url() const { return fmt::format("http://127.0.0.1:{}/api/interpreter", _port); }
+std::string LoopbackServer::Url(std::string_view path) const {
+  return fmt::format("http://127.0.0.1:{}{}", _port, path);
+}
 
 std::string LoopbackServer::LastRequest() const {
   const std::lock_guard lock(_mutex);
@@ -56,13 +61,15 @@ void LoopbackServer::Serve(const Descriptor& client) {
     const std::lock_guard lock(_mutex);
     _lastRequest = request;
   }
-  if (!_answer) {
+  const size_t pathStart = request.find(' ') + 1;
+  const auto answer = _site(request.substr(pathStart, request.find(' ', pathStart) - pathStart));
+  if (!answer) {
     Receive(client);
     return;
   }
   const std::string response =
-      fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", _answer->Status,
-                  _answer->Body.size(), _answer->Body);
+      fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", answer->Status,
+                  answer->Body.size(), answer->Body);
   send(client.Get(), response.data(), response.size(), MSG_NOSIGNAL);
 }
 

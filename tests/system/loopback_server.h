@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace Brinehold {
 
-// An HTTP server on 127.0.0.1 that gives every request the same answer.
+// An HTTP server on 127.0.0.1 that serves one request at a time.
 class LoopbackServer {
  public:
   struct Answer {
@@ -17,18 +18,22 @@ class LoopbackServer {
     std::string Body;
   };
 
+  // Gives the answer for a path. It is called on the server's own thread.
+  using Site = std::function<std::optional<Answer>(const std::string& path)>;
+
   // Without an answer it hangs: it takes the request and waits until the client gives up.
   explicit LoopbackServer(std::optional<Answer> answer);
+  explicit LoopbackServer(Site site);
   ~LoopbackServer();
 
-  std::string Url() const;
+  std::string Url(std::string_view path = "/api/interpreter") const;
   // The request line and the headers.
   std::string LastRequest() const;
 
  private:
   void Serve(const Descriptor& client);
 
-  std::optional<Answer> _answer;
+  Site _site;
   Descriptor _listener;
   int _port = 0;
   mutable std::mutex _mutex;

@@ -13,7 +13,8 @@ ZOOM = 15
 TILE_SIDE = 256
 EQUATOR_METRES = 2 * math.pi * 6371000
 # Streets are white on pale land, as on a real map. A few shades between keep the edges smooth.
-LAND, ROAD, SHADES = (242, 239, 233), (255, 255, 255), 8
+LAND, ROAD, SHADES = (242, 239, 233), (255, 255, 255), 12
+EDGE_PIXELS = 2.5
 
 
 def pixel_of(place):
@@ -39,7 +40,7 @@ def draw_tiles(output):
     for x, y in {(x + east, y + south) for x, y in own for east in steps for south in steps}:
         grid = (x * TILE_SIDE + centres)[None, :] - 1j * (y * TILE_SIDE + centres)[:, None]
         inside = depth((grid - pixels[0]) * metres_per_pixel, (pixels - pixels[0]) * metres_per_pixel)
-        coverage = np.clip(inside / metres_per_pixel + 0.5, 0, 1)
+        coverage = np.clip(inside / (EDGE_PIXELS * metres_per_pixel) + 0.5, 0, 1)
         tile = Image.fromarray((coverage * (SHADES - 1)).round().astype(np.uint8), "P")
         tile.putpalette(palette)
         tile.save(output.path(f"demo/tiles/{ZOOM}/{x}/{y}.png"), optimize=True, bits=4)

@@ -134,8 +134,10 @@ Routine StreetChart::Load(TileId id) {
 }
 
 Routine StreetChart::Chart(Square& square, Pixels tile) {
-  co_await Turn();
-  square.Streets = StreetTracing::Trace(tile);
+  Routine tracing = StreetTracing::Trace(std::move(tile), square.Streets);
+  do {
+    co_await Turn();
+  } while (!tracing.Step());
   Paint(square);
 }
 
