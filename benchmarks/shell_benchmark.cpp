@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/scenes/scenes.h"
-#include "engine/scene/scenes.h"
+#include "load_scene.h"
 #include "run_frame.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
@@ -14,13 +14,6 @@ namespace {
 
 using namespace Brinehold;
 using Engine::TestWorld;
-using Engine::World;
-
-void Load(int index, void (*build)(const AppOptions&)) {
-  auto& scenes = World::Get<Engine::Scenes>();
-  scenes.Register(index, [build] { build({}); });
-  scenes.LoadNow(index);
-}
 
 // Budget: 500 ms from nothing to a first frame that is ready to be drawn.
 void LaunchToFirstFrame(benchmark::State& state) {

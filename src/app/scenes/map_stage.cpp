@@ -12,7 +12,7 @@ namespace {
 using namespace Engine;
 namespace Layers = HelmforgeConstants::Layers;
 
-constexpr float StartHeading = 55;  // Shows the hull and the sails to a camera that looks north.
+constexpr float StartHeading = 105;  // Shows the hull and the sails to a camera that looks north.
 
 }  // namespace
 

@@ -20,14 +20,14 @@ using namespace Engine;
 using CameraPlace = TutorialSceneController::CameraPlace;
 
 // The ship lies at the origin.
-const Vec3 FirstIsland{34, 0, 112};
+const Vec3 FirstIsland{34, 0, 125};
 const Vec3 TradeIsland{-70, 0, 330};
 
 constexpr float FieldOfView = 45;
-const CameraPlace OnTheShip{{0, 170, -230}, {0, 0, 0}};
+const CameraPlace OnTheShip{{0, 180, -245}, {0, 0, 0}};
 const Vec3 OverFirstIsland{18, 270, -295};
 const CameraPlace OnTradeIsland{TradeIsland + Vec3{0, 190, -260}, TradeIsland + Vec3{0, 20, 0}};
-const CameraPlace OverTheVoyage{{-12, 380, -320}, {-12, 0, 150}};
+const CameraPlace OverTheVoyage{{-12, 400, -330}, {-12, 0, 205}};
 
 constexpr float OverlayAlpha = 0.3f;
 

@@ -38,7 +38,7 @@ class AnchorUI final : public UIWithTimer {
   Ref<Ui::Label> _distanceToLastAnchorText;
   Ref<PlayerController> _playerController;
   Ref<ExplorationManager> _explorationManager;
-  Engine::Vec3 _anchorOffset{62, 0, 40};  // Clear of the largest hull.
+  Engine::Vec3 _anchorOffset{52, 0, 66};  // Clear of the largest hull.
 };
 
 }  // namespace Brinehold

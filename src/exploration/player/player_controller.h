@@ -63,7 +63,7 @@ class PlayerController final : public Engine::Component, public IPlayerLocation 
   void Init();
   void MoveShip();
 
-  float _movementSpeed = 2;  // The share of the way to the target that is made up in a second.
+  float _movementSpeed = 1.2f;  // The share of the way to the target that is made up in a second.
   Engine::Ref<IMapView> _chartglassMapView;
   Engine::Ref<Engine::Object> _movementTarget;
   Engine::Ref<PlayerShip> _playerShip;

@@ -14,8 +14,8 @@ class ShipModel;
 // The selected ship as it looks on the map, with the trigger by which islands notice it.
 class PlayerShip final : public Engine::Component {
  public:
-  // Everything afloat on the map is shown this much larger than its model, to be seen among the streets.
-  static constexpr float MapScale = 4;
+  // A ship on the map is shown this much larger than its model, to be seen among the streets.
+  static constexpr float MapScale = 5;
 
   void SetColliderActive(bool isActive);
   void SetFoamTrailEffectVisibility(bool isVisible);

@@ -12,7 +12,7 @@ namespace {
 using namespace Engine;
 
 constexpr float HandSize = 200;
-constexpr float HandDegrees = 90;  // The picture points to the right.
+constexpr float HandDegrees = 45;  // Turns the picture to point down.
 constexpr float HandImageYChange = -30;
 constexpr float HandImageDuration = 1;
 constexpr float RisingSeconds = 1.2f;

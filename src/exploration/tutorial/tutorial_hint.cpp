@@ -2,7 +2,6 @@
 
 #include "engine/tween/tweens.h"
 #include "shell/kit/kit.h"
-#include "state/data/common_game_assets.h"
 
 namespace Brinehold {
 namespace {
@@ -18,7 +17,7 @@ constexpr float SpringSeconds = 0.35f;
 
 void TutorialHint::Build(Kit& ui) {
   ui.Card([&] {
-      ui.Portrait(PortraitSize)->Show(CommonGameAssets::GetAllAvatars().back().AvatarImage, Rarity::Rare);
+      ui.Portrait(PortraitSize)->Show(Sprite{"portraits/old_salt"}, Rarity::Rare);
       _line = ui.Label(Style::Message).Grow();
     })
       .Width(CardWidth)

@@ -18,6 +18,7 @@ using namespace Engine;
 
 const Vec3 ArrowPosition{0, 44, 0};
 constexpr float ArrowScale = 13;
+constexpr Color ArrowGlow = Theme::Gold.WithAlpha(0.6f);
 const Vec3 TouchCenter{0, 25, 0};
 constexpr float TouchRadius = 55;
 constexpr float RingInnerRadius = 47;
@@ -30,6 +31,7 @@ void TutorialIndicator::Assemble() {
   GetObject().Add<SphereCollider>(TouchRadius, TouchCenter).IsTrigger = true;
   _indicatorTransform = SpawnModel("props/pointer", &GetObject());
   _indicatorTransform->SetLocalScale(ArrowScale);
+  _indicatorTransform->Get<MeshRenderer>()->Flash = ArrowGlow;
 
   Object& ring = GetObject().CreateChild("Ring");
   ring.Add<MeshRenderer>(

@@ -35,7 +35,7 @@ void TutorialSceneController::Start() {
   VisibilityOfIsland1TutorialIndicator(false);
   VisibilityOfIsland2TutorialIndicator(false);
   _parts.Player->SetLockPositionUpdateState(true);
-  OnHintChanged.Raise("Ahoy, Captain! Drop anchor to find land.");
+  OnHintChanged.Raise("Ahoy, Captain!\nDrop anchor to find land.");
 }
 
 void TutorialSceneController::ChangeState() {
@@ -82,7 +82,7 @@ void TutorialSceneController::VisitFirstIsland() {
 void TutorialSceneController::ExplainRewards() {
   TutorialManager::ClaimRewards(Guarded(*this, [this] {
     VisibilityOfIsland1TutorialIndicator(true);
-    OnHintChanged.Raise("Somebody is waving. Tap the island.");
+    OnHintChanged.Raise("Somebody is waving.\nTap the island.");
     Log::Information("Claim rewards tutorial completed");
   }));
 }
@@ -101,7 +101,7 @@ void TutorialSceneController::OfferQuest() {
 
 void TutorialSceneController::ShowSecondIsland() {
   VisibilityOfIsland2TutorialIndicator(true);
-  OnHintChanged.Raise("There lies the Trade island. Tap it!");
+  OnHintChanged.Raise("There lies the Trade island.\nTap it!");
   MoveCamera(_parts.CameraPos2);
   Tweens::DelayedCall(*this, Constants::ThreeSeconds, [this] {
     MoveCamera(_parts.CameraPos3);

@@ -1,0 +1,132 @@
+// The exploration map of a player with years of walks behind them, leaving out the GL driver.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/scenes/scenes.h"
+#include "engine/render/draw_list.h"
+#include "load_scene.h"
+#include "run_frame.h"
+#include "state/model/island_location.h"
+#include "state/services/exploration_service.h"
+#include "state/services/game_services_manager.h"
+#include "state/util/scene_index.h"
+
+namespace Benchmarks {
+namespace {
+
+using namespace Brinehold;
+using namespace Engine;
+
+constexpr Coordinate Home{47.3, -3.2};
+constexpr int PlaceCount = 2000;
+constexpr int AnchorCount = 500;
+constexpr int FramesPerSecond = 60;
+
+// The nth point of a grid that runs north from a little south of home.
+Coordinate GridPoint(int index, int columns, double spacingMetres) {
+  constexpr int RowsToTheSouth = 4;
+  return Home.CalculateCoordinate((index / columns - RowsToTheSouth) * spacingMetres,
+                                  (index % columns - columns / 2 + 0.25) * spacingMetres);
+}
+
+// They line a road of more than 100 km.
+std::string PlacesAnswer() {
+  std::string elements;
+  for (int index = 0; index < PlaceCount; ++index) {
+    const Coordinate at = GridPoint(index, 8, 520);
+    elements += fmt::format(R"({}{{"id": {}, "lat": {}, "lon": {}}})", index == 0 ? "" : ",", index + 1,
+                            at.latitude, at.longitude);
+  }
+  return R"({"elements": [)" + elements + "]}";
+}
+
+class CrowdedMap : public TestWorld {
+ public:
+  explicit CrowdedMap(ExplorationMode mode) {
+    Http.Server = [places = PlacesAnswer()](const HttpRequest& request) {
+      const bool asksForPlaces = request.Url.starts_with(CurrentDevice().Servers.PointsOfInterest);
+      return asksForPlaces ? HttpResponse{200, places} : HttpResponse{404, {}, "Not found"};
+    };
+    MoveNorth(0);
+    Load(SceneIndex::Loading, BuildLoadingScene);
+    RunFrames();
+
+    ExplorationService& exploration = GameServicesManager::Instance().GetExplorationService();
+    for (int index = 0; index < AnchorCount; ++index) {
+      // As close together as the rules allow.
+      exploration.DropAnchor(
+          std::make_shared<AnchorLocation>(std::to_string(-index), "Anchorage", GridPoint(index, 20, 260)));
+    }
+    exploration.StartExploration(mode);
+    Load(SceneIndex::Exploration, BuildExplorationScene);
+    RunSeconds(5);
+  }
+
+  void MoveNorth(double metresFromHome) {
+    const Coordinate at = Home.CalculateCoordinate(metresFromHome, 0);
+    Location.MoveTo(at.latitude, at.longitude);
+  }
+};
+
+// One call for the sky and the sea, one for each batch that is seen, and one for each that casts a shadow.
+size_t WorldCalls() {
+  size_t calls = 1;
+  for (const DrawBatch& batch : World::Get<Renderer>().Collect(*Camera::Main()).Batches()) {
+    calls += batch.State.IsSeen + batch.State.CastsShadow;
+  }
+  return calls;
+}
+
+// Budget: 2 ms at the 99th percentile and 100 draw calls, over a minute's run among the islands.
+void CrowdedMapFrame(benchmark::State& state) {
+  constexpr double MetresPerSecond = 4;
+  CrowdedMap map{ExplorationMode::WalkingMode};
+  std::vector<double> milliseconds;
+  size_t drawCalls = 0;
+  for (auto _ : state) {
+    const auto frame = static_cast<int>(milliseconds.size());
+    if (frame % FramesPerSecond == 0) map.MoveNorth(MetresPerSecond * frame / FramesPerSecond);
+
+    const auto start = std::chrono::steady_clock::now();
+    const size_t canvasCalls = RunFrame(map).Calls().size();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    milliseconds.push_back(elapsed.count());
+    drawCalls = std::max(drawCalls, canvasCalls + WorldCalls());
+  }
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["worst_ms"] = milliseconds.back();
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+}
+
+// Budget: 1 MB more on the heap after 100 km than after 20. The finds on the way are kept, and count.
+void HundredKilometreDrive(benchmark::State& state) {
+  constexpr int MetresPerSecond = 100;
+  CrowdedMap map{ExplorationMode::CarMode};
+  int metres = 0;
+  const auto heapAt = [&](int kilometres) {
+    for (; metres < kilometres * 1000; metres += MetresPerSecond) {
+      map.MoveNorth(metres);
+      map.RunSeconds(1);
+      // The simulated device remembers what a real one does not.
+      map.Http.Requests.clear();
+      map.Logged.Entries.clear();
+    }
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  for (auto _ : state) {
+    const double early = heapAt(20);
+    state.counters["growth_kb"] = (heapAt(100) - early) / 1024;
+  }
+}
+
+BENCHMARK(CrowdedMapFrame)->Iterations(60 * FramesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredKilometreDrive)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Benchmarks
