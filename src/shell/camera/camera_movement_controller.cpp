@@ -8,6 +8,7 @@
 namespace Brinehold {
 namespace {
 
+constexpr float EditorPanSpeed = 125;
 constexpr float ZoomSpeed = 10;
 constexpr float SmallestMovePixels = 2;
 
@@ -60,16 +61,30 @@ void CameraMovementController::HandleMovementInput() {
   }
 }
 
+void CameraMovementController::HandleMouseInput() {
+  ScrollZoom();
+  if (!IsTouchingTheScreen() || !Input::IsPointerHeld()) return;
+  const Vec3 drag{Input::GetAxis("Mouse X"), 0, Input::GetAxis("Mouse Y")};
+  Translate(_settings.CameraRig->Rotation() * drag * -EditorPanSpeed * Time::Delta());
+}
+
+void CameraMovementController::ScrollZoom() {
+  if (_settings.EnableZoom && Input::WheelDelta() != 0) Zoom(Input::WheelDelta());
+}
+
 void CameraMovementController::PinchZoom() {
-  _avgSpeed = Vec3{0};
   const Touch& first = Input::Touches()[0];
   const Touch& second = Input::Touches()[1];
   const float before = glm::distance(first.Position - first.Delta, second.Position - second.Delta);
   const float now = glm::distance(first.Position, second.Position);
+  Zoom(before - now);
+}
 
+void CameraMovementController::Zoom(float amount) {
+  _avgSpeed = Vec3{0};
   Object& lens = _settings.Lens ? *_settings.Lens : _camera->GetObject();
   Vec3 position = lens.LocalPosition();
-  position.z = std::clamp(position.z + (before - now) * Time::Delta() * ZoomSpeed, _settings.ZoomLimits.x,
+  position.z = std::clamp(position.z + amount * Time::Delta() * ZoomSpeed, _settings.ZoomLimits.x,
                           _settings.ZoomLimits.y);
   lens.SetLocalPosition(position);
 }

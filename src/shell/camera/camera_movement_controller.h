@@ -36,6 +36,10 @@ class CameraMovementController final : public Engine::Component {
   void SetCameraBounds(const Engine::Bounds& cameraBounds) { _cameraBounds = cameraBounds; }
   void MoveCameraRigToPosition(Engine::Vec3 targetPosition);
 
+  // Either steers for one frame. The first runs by itself, and serves a mouse too, which counts as fingers.
+  void HandleMovementInput();
+  void HandleMouseInput();
+
   // The point of the map under a point of the screen; zero where the sky is.
   Engine::Vec3 PlanePosition(Engine::Vec2 screenPos) const;
   static bool IsTouchingTheScreen() { return Engine::Input::TouchCount() > 0; }
@@ -46,8 +50,9 @@ class CameraMovementController final : public Engine::Component {
   void LateUpdate() override;
   void OnMainCameraStateChanged(bool isMainCameraLive) { _isLocked = !isMainCameraLive; }
 
-  void HandleMovementInput();
   void PinchZoom();
+  void ScrollZoom();
+  void Zoom(float amount);
   void Translate(Engine::Vec3 offset);
   std::optional<Engine::Vec3> HitPlane(Engine::Vec2 screenPos) const;
   Engine::Vec3 PlanePositionDelta(const Engine::Touch& touch) const;

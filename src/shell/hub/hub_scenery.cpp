@@ -1,6 +1,7 @@
 #include "shell/hub/hub_scenery.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/wake.h"
 #include "engine/render/water.h"
@@ -92,7 +93,11 @@ void SpawnHarbour() {
     hull.Add<ShipOnWater>();
     hull.Parent()->Add<Wake>();
   }
-  for (const Traveller& cloud : Clouds) SpawnTraveller(cloud, scenery);
+  // A hard shadow of a cloud that is out of sight would read as a reef.
+  for (const Traveller& cloud : Clouds) {
+    if (const auto renderer = SpawnTraveller(cloud, scenery).Get<MeshRenderer>())
+      renderer->CastsShadow = false;
+  }
 }
 
 }  // namespace Brinehold::HubScenery
