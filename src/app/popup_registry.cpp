@@ -20,6 +20,8 @@
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
+#include "shell/shop/remove_ads_popup.h"
+#include "shell/shop/shop_popup.h"
 
 namespace Brinehold {
 
@@ -45,6 +47,8 @@ void RegisterPopups(PopupManager& popups) {
   popups.Register<TextTutorialPopup>();
   popups.Register<TutorialIslandPopup>();
   popups.Register<SettingsPopup>();
+  popups.Register<ShopPopup>(TopBarPlace::InFront);
+  popups.Register<RemoveAdsPopup>();
 }
 
 }  // namespace Brinehold

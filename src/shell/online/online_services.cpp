@@ -5,6 +5,7 @@
 #include "shell/online/ads_manager.h"
 #include "shell/online/cloud_services_init.h"
 #include "shell/online/house/house_services.h"
+#include "shell/shop/iap_manager.h"
 
 namespace Brinehold {
 
@@ -16,6 +17,7 @@ Engine::IOnlineServices& Online() {
 void CreateOnlineServices() {
   Engine::Spawn<CloudServicesInit>();
   Engine::Spawn<AdsManager>();
+  Engine::Spawn<IAPManager>();
 }
 
 }  // namespace Brinehold

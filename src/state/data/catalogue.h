@@ -11,6 +11,7 @@
 #include "state/data/avatar_info.h"
 #include "state/data/crew_member_preset.h"
 #include "state/data/game_constants.h"
+#include "state/data/iap_product_preset.h"
 #include "state/data/island_preset.h"
 #include "state/data/item_preset.h"
 #include "state/data/map_saga_presets.h"
@@ -75,6 +76,7 @@ struct Catalogue {
   CrewMemberUpdatePreset CrewMemberUpdates;
   SoundsPreset Sounds;
   TutorialPages Tutorials;
+  IAPProductPreset Products;
   NameLists Names;
   // Every picture, model and sound that the data names.
   std::vector<AssetReference> AssetReferences;

@@ -15,7 +15,8 @@ PlayerDTO::PlayerDTO(const Player& player, std::string saveVersion)
       wasDuringCarModeExploration(player.WasDuringCarModeExploration()),
       lastLocation(player.LastLocation()),
       quitDate(player.QuitDate()),
-      saveVersion(std::move(saveVersion)) {
+      saveVersion(std::move(saveVersion)),
+ unconfirmedPurchases(player.UnconfirmedPurchases()) {
   for (const auto& [type, currency] : player.Currencies()) currencies[type] = currency->Amount();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/save/coordinate_dto.h"
 #include "state/util/date_time.h"
@@ -24,6 +25,7 @@ struct PlayerDTO {
   CoordinateDTO lastLocation;
   DateTime quitDate;
   std::string saveVersion;
+  std::vector<std::string> unconfirmedPurchases;
 
   PlayerDTO() = default;
   PlayerDTO(const Player& player, std::string saveVersion);
@@ -39,6 +41,7 @@ struct PlayerDTO {
     member.Required("last_location", self.lastLocation);
     member("quit_date", self.quitDate);
     member("save_version", self.saveVersion);
+    member.UnlessEmpty("unconfirmed_purchases", self.unconfirmedPurchases);
   }
 };
 

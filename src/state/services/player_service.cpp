@@ -43,6 +43,20 @@ void PlayerService::SpendCurrency(CurrencyType type, int64_t amount) {
   MarkAsDirty();
 }
 
+bool PlayerService::CreditPurchase(const std::string& transactionId, int64_t gems) {
+  const std::vector<std::string>& credited = GetPlayer().UnconfirmedPurchases();
+  if (std::find(credited.begin(), credited.end(), transactionId) != credited.end()) return false;
+  GetPlayer().NotePurchase(transactionId);
+  if (gems > 0) AddCurrency(CurrencyType::Gems, gems);
+  MarkAsDirty();
+  return true;
+}
+
+void PlayerService::ForgetPurchase(const std::string& transactionId) {
+  GetPlayer().ForgetPurchase(transactionId);
+  MarkAsDirty();
+}
+
 void PlayerService::ClearCarModeExploration() {
   GetPlayer().ClearCarModeExploration();
   MarkAsDirty();

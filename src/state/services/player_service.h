@@ -32,6 +32,11 @@ class PlayerService : public SaveableService {
   // Spends nothing when the player has too little: ask HasEnoughCurrency first.
   void SpendCurrency(CurrencyType type, int64_t amount);
 
+  // False for a transaction that has been credited before. Its id is saved in one file with the gems, so no
+  // kill can part the two; forget it once the store has had the confirmation.
+  bool CreditPurchase(const std::string& transactionId, int64_t gems);
+  void ForgetPurchase(const std::string& transactionId);
+
   // Comes with every fix, so it waits for the next write instead of causing one.
   void SetUserLastLocation(Coordinate location) { GetPlayer().SetUserLastLocation(location); }
   // Once the finds of a drive have been credited, so that they are not credited again.

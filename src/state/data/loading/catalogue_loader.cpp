@@ -28,6 +28,7 @@ constexpr FileReader FileReaders[] = {
     {"map_saga.json", Readers::ReadMapSaga},
     {"quests.json", Readers::ReadQuests},
     {"tutorials.json", Readers::ReadTutorials},
+    {"products.json", Readers::ReadProducts},
     {"names/pirate_ships.json", Readers::ReadPirateNames},
     {"names/people.json", Readers::ReadPersonNames},
 };

@@ -22,6 +22,7 @@ void ReadCrew(const DataNode& root, Catalogue& catalogue);
 void ReadMapSaga(const DataNode& root, Catalogue& catalogue);
 void ReadQuests(const DataNode& root, Catalogue& catalogue);
 void ReadTutorials(const DataNode& root, Catalogue& catalogue);
+void ReadProducts(const DataNode& root, Catalogue& catalogue);
 void ReadPirateNames(const DataNode& root, Catalogue& catalogue);
 void ReadPersonNames(const DataNode& root, Catalogue& catalogue);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/popups/popup.h"
+
+namespace Brinehold {
+
+class IShopTab;
+
+// Gem packs and special offers. It is locked while a purchase runs.
+class ShopPopup final : public Popup {
+ public:
+  static constexpr PopupType Type = PopupType::Shop;
+
+  ShopPopup() : Popup(Type) {}
+  void Build(Kit& ui);
+  void ShowPopup();
+
+ private:
+  void Packs() { ShowTab(ShopTab::Packs); }
+  void SpecialOffers() { ShowTab(ShopTab::SpecialOffers); }
+  void ShowTab(ShopTab tab);
+  void OnPurchaseStateChanged(bool isPurchasing);
+
+  Ref<TabMenu> _tabMenu;
+  Ref<IShopTab> _packsTab;
+  Ref<IShopTab> _specialOffersTab;
+  Ref<Engine::Object> _purchaseOverlay;
+};
+
+}  // namespace Brinehold
