@@ -5,12 +5,21 @@
 #include "shell/hub/hub_scenery.h"
 #include "shell/hud/hideable_menu.h"
 #include "shell/kit/kit.h"
+#include "shell/online/ammo_widget.h"
+#include "shell/shop/remove_ads_button.h"
+#include "shell/shop/shop_button.h"
 
 namespace Brinehold {
 namespace {
 
 void BuildControls(Kit& ui) {
-  ui.Column([&] {})
+  ui.View<AmmoWidget>(AmmoWidgetPlacement::Archipelago)
+      .AlignSelf(Ui::Align::Start, Ui::Align::Start)
+      .With<HideableMenu>();
+  ui.Column([&] {
+      ui.View<ShopButton>();
+      ui.View<RemoveAdsButton>();
+    })
       .Name("SideButtons")
       .Gap(Theme::Gap)
       .AlignSelf(Ui::Align::End, Ui::Align::Start)

@@ -7,6 +7,7 @@
 #include "shell/kit/kit.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
+#include "shell/shop/shop_popup.h"
 #include "state/util/scene_index.h"
 
 namespace Brinehold {
@@ -24,7 +25,10 @@ void TopBar::Build(Kit& ui) {
     ui.View<ExperienceBar>().Grow().Margin({.Top = ExperienceBarDrop});
     ui.Row([&] {
         ui.View<CurrencyPanel>(CurrencyType::Gold).Name("GoldPanel").MinWidth(GoldPanelWidth);
-        ui.View<CurrencyPanel>(CurrencyType::Gems).Name("GemsPanel").MinWidth(GemsPanelWidth);
+        ui.View<CurrencyPanel>(CurrencyType::Gems)
+            .Name("GemsPanel")
+            .MinWidth(GemsPanelWidth)
+            .OnClick(*this, &TopBar::ShowShop);
         _settingsButton = ui.IconButton(Sprite{"icons/settings"}, Tone::Sea)
                               .Name("SettingsButton")
                               .OnClick(*this, &TopBar::ShowSettings);
@@ -45,6 +49,12 @@ void TopBar::Build(Kit& ui) {
 void TopBar::SetSortingOrder(std::optional<int> order) {
   _overlayCanvas->SetOverrideSorting(order.has_value());
   _overlayCanvas->SetSortingOrder(order.value_or(_overlayCanvas->Root().SortingOrder()));
+}
+
+// The bar is in front of a reveal, but the shop would open behind it.
+void TopBar::ShowShop() {
+  if (PopupManager::IsRewardsViewOpened()) return;
+  PopupManager::Show<ShopPopup>([](ShopPopup& popup) { popup.ShowPopup(); });
 }
 
 // The map has started the receiver with the old GPS settings, so they cannot be changed there.

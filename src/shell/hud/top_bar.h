@@ -26,6 +26,7 @@ class TopBar final : public Engine::Component {
   void ShowTopBar() { SetActive(true); }
 
   static void ShowSettings();
+  static void ShowShop();
 
  private:
   Ref<Ui::Canvas> _overlayCanvas;

@@ -7,9 +7,11 @@
 #include "shell/kit/kit.h"
 #include "shell/online/ads_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/shop/iap_manager.h"
 #include "shell/tooltips/tooltip_data.h"
 #include "shell/widgets/custom_interval_slider.h"
 #include "state/save/stowkey_save_manager.h"
+#include "state/services/game_services_manager.h"
 #include "state/services/general_services_manager.h"
 #include "state/services/sounds_manager.h"
 #include "state/util/constants.h"
@@ -38,6 +40,9 @@ void OnGPSUpdateDistanceChanged(float currentValue) {
 }
 
 void ManageConsent() { AdsManager::Instance().OpenPrivacyOptions(); }
+void RestorePurchases() {
+  IAPManager::Instance().RestoreIOSTransactions([] { GameServicesManager::Instance().RestorePurchases(); });
+}
 
 void BuildHeading(Kit& ui, const Sprite& icon, std::string_view title) {
   ui.Icon(icon, SettingIconSize);
@@ -82,6 +87,8 @@ void SettingsPopup::Build(Kit& ui) {
       ui.Button(Sprite{"icons/privacy"}, "Privacy options", Tone::Wood)
           .Name("ManageConsentButton")
           .OnClick(*this, ManageConsent);
+      // Our store restores by itself at every launch.
+      ui.Button("Restore purchases", Tone::Wood).OnClick(*this, RestorePurchases).Hidden();
     });
     _versionText = ui.Label(Style::Hint).Name("VersionText");
   });

@@ -6,8 +6,8 @@
 #include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/grants.h"
 #include "hosts/headless/drive/hand.h"
-#include "hosts/headless/drive/services.h"
 #include "hosts/headless/drive/launches.h"
+#include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
 
@@ -187,6 +187,7 @@ const Commands& StandardCommands() {
       {"resume", Plain([](Driver& driver) { driver.Game().Resume(); })},
       {"quit", Plain(&Driver::Quit)},
       {"kill", Plain(&Driver::Kill)},
+      {"lose-saves", Plain([](Driver& driver) { driver.Device().Files.Remove("Save"); })},
       {"restart", Plain(&Driver::Restart)},
 
       {"texts", Plain(PrintTexts)},
