@@ -4,8 +4,8 @@
 #include "app/scenes/scenes.h"
 #include "load_scene.h"
 #include "run_frame.h"
+#include "shell/hud/top_bar.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/settings/settings_popup.h"
 #include "state/data/loading/catalogue_loader.h"
 #include "state/util/scene_index.h"
 
@@ -28,27 +28,40 @@ void LaunchToFirstFrame(benchmark::State& state) {
 }
 
 // Budget: 4 ms, for the whole frame of the hub in which it opens. Its pictures are already loaded.
-void OpenSettingsPopup(benchmark::State& state) {
+void OpenInHub(benchmark::State& state, const Engine::Action& open, const Engine::Action& close) {
   TestWorld world;
   Load(SceneIndex::Loading, BuildLoadingScene);
   RunFrame(world);
   Load(SceneIndex::Archipelago, BuildArchipelagoScene);
-  const auto open = [&] {
-    PopupManager::Show<SettingsPopup>([](SettingsPopup& popup) { popup.Show(true); });
-    RunFrame(world);
-  };
   open();
+  RunFrame(world);
   for (auto _ : state) {
     state.PauseTiming();
-    PopupManager::TryClosePopup(SettingsPopup::Type);
+    close();
     RunFrame(world);
     state.ResumeTiming();
     open();
+    RunFrame(world);
   }
+}
+
+void OpenSettingsPopup(benchmark::State& state) {
+  OpenInHub(state, TopBar::ShowSettings, [] { PopupManager::TryClosePopup(PopupType::Settings); });
+}
+
+void OpenShopPopup(benchmark::State& state) {
+  OpenInHub(state, TopBar::ShowShop, [] { PopupManager::TryClosePopup(PopupType::Shop); });
+}
+
+void OpenRewardsView(benchmark::State& state) {
+  const auto open = [] { PopupManager::ShowRewardsView({{RewardType::Gold, 1}}); };
+  OpenInHub(state, open, PopupManager::CloseRewardsView);
 }
 
 BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSettingsPopup)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenShopPopup)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRewardsView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Benchmarks

@@ -5,6 +5,7 @@
 #include "shell/hud/currency_panel.h"
 #include "shell/hud/experience_bar.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/tap_feedback.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/settings/settings_popup.h"
 #include "shell/shop/shop_popup.h"
@@ -25,9 +26,12 @@ void TopBar::Build(Kit& ui) {
     ui.View<ExperienceBar>().Grow().Margin({.Top = ExperienceBarDrop});
     ui.Row([&] {
         ui.View<CurrencyPanel>(CurrencyType::Gold).Name("GoldPanel").MinWidth(GoldPanelWidth);
-        ui.View<CurrencyPanel>(CurrencyType::Gems)
-            .Name("GemsPanel")
-            .MinWidth(GemsPanelWidth)
+        ui.Stack(
+              [&] { ui.View<CurrencyPanel>(CurrencyType::Gems).Name("GemsPanel").MinWidth(GemsPanelWidth); })
+            .Name("BuyGemsButton")
+            .MinHeight(Theme::TouchSize)
+            .Align(Ui::Align::Center)
+            .OnClick(*this, PlayTapFeedback)
             .OnClick(*this, &TopBar::ShowShop);
         _settingsButton = ui.IconButton(Sprite{"icons/settings"}, Tone::Sea)
                               .Name("SettingsButton")

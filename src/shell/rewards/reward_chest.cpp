@@ -38,15 +38,15 @@ constexpr int FilmPixels = 768;
 constexpr float FacingYaw = 200;  // Towards the camera, and a little aside.
 constexpr float SwayDegrees = 5;
 
-constexpr float AreaSize = 1000;
+constexpr float AreaSize = 860;
 constexpr float GlowSize = 1400;
-constexpr Vec2 ShadowSize{620, 150};
-constexpr Vec2 ShadowOffset{0, -230};
+constexpr Vec2 ShadowSize{560, 130};
+constexpr Vec2 ShadowOffset{0, -200};
 constexpr float ShadowSoftness = 60;
 constexpr float CounterSize = 124;
 constexpr float CounterRim = 8;
 constexpr float CounterFontSize = 66;
-constexpr Vec2 CounterOffset{300, -200};
+constexpr Vec2 CounterOffset{270, -170};
 
 std::string ChestFor(Rarity best) {
   if (best >= Rarity::Epic) return "props/chest_gold";

@@ -13,9 +13,9 @@ constexpr float PopSeconds = 0.25f;
 
 void RewardTile::Build(Kit& ui) {
   ui.Self().Size(Theme::PictureSize);
-  _picture = ui.ItemPicture().Fill();
-  _picture->GetObject().Get<Ui::Rect>()->SetWidth(std::nullopt);
-  _picture->GetObject().Get<Ui::Rect>()->SetHeight(std::nullopt);
+  Ui::Rect& frame = ui.ItemPicture().Store(_picture).Fill().GetRect();
+  frame.SetWidth(std::nullopt);
+  frame.SetHeight(std::nullopt);
 }
 
 void RewardTile::SetupTile(const Reward& reward) {

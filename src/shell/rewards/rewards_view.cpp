@@ -33,22 +33,22 @@ constexpr float HintPulseScale = 1.06f;
 
 // Places count from the middle of the stage, which shrinks to fit a screen that is held sideways.
 constexpr Vec2 StageSize{1080, 1920};
-constexpr Vec2 TitleSpot{0, 670};
-constexpr Vec2 ChestSpot{0, -330};
+constexpr Vec2 TitleSpot{0, 690};
+constexpr Vec2 ChestSpot{0, -300};
 constexpr Vec2 CardInitialSpot = ChestSpot;
 constexpr Vec2 CardMiddleSpot{0, 300};
 constexpr Vec2 CardDestinationSpot{-270, 270};
 constexpr Vec2 CaptionSpot{240, 270};
 constexpr float CaptionWidth = 510;
-constexpr Vec2 SummarySpot{0, 130};
-constexpr Vec2 HintSpot{0, -890};
+constexpr Vec2 SummarySpot{0, 160};
+constexpr Vec2 HintSpot{0, -868};
 constexpr Vec2 SkipOffset{-Theme::ScreenMargin, Theme::ScreenMargin};
 
 }  // namespace
 
 void RewardsView::Build(Kit& ui) {
   _canvasGroup = ui.Self().With<Ui::CanvasGroup>();
-  ui.Shape({.Top = Theme::Dim.WithAlpha(0.96f), .Bottom = Engine::Lerp(Theme::Navy, Theme::Sea, 0.3f)});
+  ui.Shape({.Top = Theme::Dim.WithAlpha(1), .Bottom = Engine::Lerp(Theme::Navy, Theme::Sea, 0.3f)});
   _stage = ui.Panel([&] { BuildStage(ui); })
                .Size(StageSize.x, StageSize.y)
                .Anchor(Ui::Anchor::Center)
@@ -72,9 +72,8 @@ void RewardsView::BuildStage(Kit& ui) {
       _cardInfoUI = ui.View<CardInfoUI>().Width(CaptionWidth).Hidden();
     }).Offset(CaptionSpot.x, CaptionSpot.y);
   _summary = ui.View<RewardsSummary>().Anchor(Ui::Anchor::Center, SummarySpot);
-  _tapHint =
-      ui.Label(Style::Hud, "Tap to continue").Name("TapHint").Anchor(Ui::Anchor::Center, HintSpot).Hidden();
-  Tweens::Scale(_tapHint->GetObject(), HintPulseScale, HintPulseSeconds)
+  _tapHint = ui.Chip({}, "Tap to continue").Name("TapHint").Anchor(Ui::Anchor::Center, HintSpot).Hidden();
+  Tweens::Scale(*_tapHint, HintPulseScale, HintPulseSeconds)
       .SetEase(Engine::Ease::InOutSine)
       .SetLoops(Engine::Forever, Engine::LoopType::Yoyo);
 }

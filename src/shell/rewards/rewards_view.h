@@ -56,7 +56,7 @@ class RewardsView final : public Engine::Component, public Ui::IClickHandler {
   Ref<CardInfoUI> _cardInfoUI;
   Ref<RewardsSummary> _summary;
   Ref<PushButton> _skipAllButton;
-  Ref<Ui::Label> _tapHint;
+  Ref<Engine::Object> _tapHint;
 
   std::shared_ptr<OwedRewards> _rewards;
   Engine::Action _onCompleted;

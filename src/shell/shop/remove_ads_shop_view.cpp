@@ -8,7 +8,7 @@
 namespace Brinehold {
 namespace {
 
-constexpr float PictureSize = 300;
+constexpr float PictureSize = 420;
 
 struct Benefit {
   const char* Picture;
@@ -56,8 +56,9 @@ void RemoveAdsShopView::RefreshView() {
 void RemoveAdsShopView::OnPurchaseCompleted() {
   BaseShopItemView::OnPurchaseCompleted();
   SetActive(false);
-  Engine::Tweens::DelayedCall(*this, ClosingDelay, [] { PopupManager::TryClosePopup(PopupType::Shop); })
-      .IgnoreTimeScale();
+  Engine::Tweens::DelayedCall(*this, ClosingDelay, [] {
+    PopupManager::TryClosePopup(PopupType::Shop);
+  }).IgnoreTimeScale();
 }
 
 }  // namespace Brinehold
