@@ -42,6 +42,7 @@ void App::RegisterScenes() {
     add(SceneIndex::Loading, BuildLoadingScene);
   }
   add(SceneIndex::Archipelago, BuildArchipelagoScene);
+  add(SceneIndex::MapSaga, BuildMapSagaScene);
   add(SceneIndex::Exploration, BuildExplorationScene);
   add(SceneIndex::Tutorial, BuildTutorialScene);
 }

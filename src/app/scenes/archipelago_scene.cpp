@@ -1,5 +1,7 @@
 #include "app/scenes/hud.h"
 #include "app/scenes/scenes.h"
+#include "missions/hub/archipelago.h"
+#include "missions/hub/map_saga_islands_controller.h"
 #include "exploration/entry/exploration_button.h"
 #include "exploration/location/game_initialization_handler.h"
 #include "shell/hub/hub_scenery.h"
@@ -37,6 +39,8 @@ void BuildControls(Kit& ui) {
 void BuildArchipelagoScene(const AppOptions& /*options*/) {
   HubScenery::SpawnCamera();
   HubScenery::SpawnHarbour();
+  Engine::Spawn<Archipelago>();
+  Engine::Spawn<MapSagaIslandsController>();
   Engine::Spawn<GameInitializationHandler>();
 
   Kit ui;

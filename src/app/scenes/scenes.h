@@ -9,6 +9,7 @@ namespace Brinehold {
 // Also makes the managers that last for the whole run.
 void BuildLoadingScene(const AppOptions& options);
 void BuildArchipelagoScene(const AppOptions& options);
+void BuildMapSagaScene(const AppOptions& options);
 void BuildExplorationScene(const AppOptions& options);
 void BuildTutorialScene(const AppOptions& options);
 

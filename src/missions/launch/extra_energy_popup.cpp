@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "missions/saga_service.h"
 #include "screens/trade/currency_button.h"
 #include "shell/kit/kit.h"
+#include "shell/online/ad_button.h"
+#include "shell/online/ads_manager.h"
+#include "shell/online/events_manager.h"
 #include "state/data/common_game_assets.h"
-#include "state/services/game_services_manager.h"
 #include "state/services/general_services_manager.h"
-#include "state/services/map_saga_service.h"
 #include "state/services/sounds_manager.h"
 
 namespace Brinehold {
@@ -22,22 +24,24 @@ constexpr float BoltSize = 190;
 constexpr float BoltSpacing = 84;
 constexpr float BoltFanDegrees = 14;
 
-MapSagaService& Saga() { return GameServicesManager::Instance().GetMapSagaService(); }
-
 }  // namespace
 
 void ExtraEnergyPopup::Build(Kit& ui) {
   BuildWindow(ui, "Extra Energy", [&] {
     ui.Label(Style::Message, "Every mission takes energy. It comes back with time, or you can top it up now.");
     ui.Grid(2, [&] {
+_freeExtraEnergyText = BuildOffer(ui, 1, [&] {
+ _claimFreeExtraEnergyButton = ui.View<AdButton>("Free").Name("ClaimFreeExtraEnergyButton");
+});
         _buyExtraEnergyText = BuildOffer(ui, RefillBolts, [&] {
           _buyExtraEnergyButton = ui.View<CurrencyButton>(CurrencyType::Gold).Name("BuyExtraEnergyButton");
         });
       }).Gap(Theme::Gap);
   });
 
+  _claimFreeExtraEnergyButton->RegisterButton(*this, &ExtraEnergyPopup::ClaimFreeEnergy);
   _buyExtraEnergyButton->OnClickAction.Subscribe(*this, &ExtraEnergyPopup::BuyExtraEnergy);
-  _buyExtraEnergyButton->RegisterValidationCallback([] { return !Saga().GetMapSaga().HasMaxEnergy(); });
+  _buyExtraEnergyButton->RegisterValidationCallback([] { return !SagaService().GetMapSaga().HasMaxEnergy(); });
 }
 
 Ref<Ui::Label> ExtraEnergyPopup::BuildOffer(Kit& ui, int bolts, const Engine::Action& button) {
@@ -59,7 +63,9 @@ Ref<Ui::Label> ExtraEnergyPopup::BuildOffer(Kit& ui, int bolts, const Engine::Ac
 }
 
 void ExtraEnergyPopup::Show() {
-  MapSaga& saga = Saga().GetMapSaga();
+  MapSaga& saga = SagaService().GetMapSaga();
+  _freeEnergyAmount = CommonGameAssets::GetGameConstants().EnergyRestoredInInterval;
+  _freeExtraEnergyText->SetText(fmt::format(AmountFormat, _freeEnergyAmount));
   _buyEnergyAmount = saga.GetMaxEnergy();
   _buyExtraEnergyText->SetText(fmt::format(AmountFormat, _buyEnergyAmount));
   _buyExtraEnergyButton->Init(RefillCost);
@@ -71,10 +77,19 @@ void ExtraEnergyPopup::OnEnergyChanged(int /*energy*/, bool hasMaxEnergy) {
   if (hasMaxEnergy) Close();
 }
 
+void ExtraEnergyPopup::ClaimFreeEnergy() {
+  AdsManager::Instance().TryToShowRewardedAd(Ads::ExtraEnergy, Engine::Guarded(*this, [this] { AddFreeEnergy(); }));
+}
+
+void ExtraEnergyPopup::AddFreeEnergy() {
+  EventsManager::SendVideoAdEvent(Ads::ExtraEnergy);
+  Grant(_freeEnergyAmount);
+}
+
 void ExtraEnergyPopup::BuyExtraEnergy() { Grant(_buyEnergyAmount); }
 
 void ExtraEnergyPopup::Grant(int energy) {
-  Saga().AddEnergy(energy);
+  SagaService().AddEnergy(energy);
   GeneralServicesManager::Sounds().PlayGetItemSfx();
   Close();
 }

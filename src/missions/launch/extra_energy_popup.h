@@ -4,6 +4,7 @@
 
 namespace Brinehold {
 
+class AdButton;
 class CurrencyButton;
 
 // Offers a little energy for watching an advert, or all of it for gold.
@@ -21,11 +22,16 @@ class ExtraEnergyPopup final : public Popup {
   static Ref<Ui::Label> BuildOffer(Kit& ui, int bolts, const Engine::Action& button);
 
   void OnEnergyChanged(int energy, bool hasMaxEnergy);
+  void ClaimFreeEnergy();
+  void AddFreeEnergy();
   void BuyExtraEnergy();
   void Grant(int energy);
 
+  Ref<Ui::Label> _freeExtraEnergyText;
+  Ref<AdButton> _claimFreeExtraEnergyButton;
   Ref<Ui::Label> _buyExtraEnergyText;
   Ref<CurrencyButton> _buyExtraEnergyButton;
+  int _freeEnergyAmount = 0;
   int _buyEnergyAmount = 0;
 };
 

@@ -2,12 +2,12 @@
 
 #include "missions/launch/extra_energy_popup.h"
 #include "missions/launch/missions_launcher.h"
+#include "missions/saga_service.h"
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_loader.h"
 #include "state/services/crew_service.h"
 #include "state/services/game_services_manager.h"
-#include "state/services/map_saga_service.h"
 #include "state/services/ship_service.h"
 
 namespace Brinehold {
@@ -27,8 +27,6 @@ constexpr BattleLook LandBattleLook{"missions/land_battle", "icons/swords", "Lan
 
 constexpr float PictureAspect = 960.0f / 440;
 constexpr float LaunchButtonWidth = 560;
-
-MapSagaService& Saga() { return GameServicesManager::Instance().GetMapSagaService(); }
 
 }  // namespace
 
@@ -91,7 +89,7 @@ void MissionPopup::LaunchMission() {
 
   MissionsLauncher::LaunchMission(_currentMission, _missionObjectivesData, _landMissionEnemiesData);
   if (UsesAmmo()) GameServicesManager::Instance().GetShipService().GetShip().DecreaseAmmo(AmmoPerBattle);
-  if (const int cost = _currentMission->MissionCost(); cost > 0) Saga().ConsumeEnergy(cost);
+  if (const int cost = _currentMission->MissionCost(); cost > 0) SagaService().ConsumeEnergy(cost);
   Close();
 }
 
@@ -116,7 +114,7 @@ bool MissionPopup::CheckCrew() const {
 
 bool MissionPopup::CheckEnergy() const {
   const int cost = _currentMission->MissionCost();
-  if (cost <= 0 || Saga().HasEnoughEnergy(cost)) return true;
+  if (cost <= 0 || SagaService().HasEnoughEnergy(cost)) return true;
   InfoPopup::Ask(*this, {.Title = Constants::NotEnoughEnergyPopupTitle,
                          .Message = Constants::NotEnoughEnergyPopupMessage,
                          .ConfirmButtonText = Constants::GotItButton,

@@ -2,13 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "missions/saga_service.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/toasts/game_notifications_controller.h"
 #include "state/data/common_game_assets.h"
 #include "state/model/rewards_manager.h"
-#include "state/services/game_services_manager.h"
 #include "state/services/general_services_manager.h"
-#include "state/services/map_saga_service.h"
 #include "state/services/sounds_manager.h"
 #include "state/util/constants.h"
 
@@ -51,8 +50,7 @@ void RegionPopup::BuildAnswer(Kit& ui, int answerId) {
 
 void RegionPopup::ShowPopup(const MapSagaIslandRegion& region) {
   _story = &region.Story;
-  const bool isVillage = region.SpecialAreaInRegion == SpecialArea::Village;
-  _picture->SetSprite(Sprite{isVillage ? "saga/village" : "saga/plantation"});
+  _picture->SetSprite(Sprite{region.SpecialAreaAddress()});
   _titleText->SetText(
       fmt::format("<color={}>{} {}</color>", region.GetRegionHexColorRarity(), RegionText, region.RegionName));
   _storyText->SetText(_story->Story);
@@ -72,7 +70,7 @@ void RegionPopup::SelectAnswer(int answerId) {
 }
 
 void RegionPopup::PayForWrongAnswer() {
-  GameServicesManager::Instance().GetMapSagaService().ConsumeEnergy(WrongAnswerCost());
+  SagaService().ConsumeEnergy(WrongAnswerCost());
   GeneralServicesManager::Sounds().PlayMiniGameStepFailSfx();
   if (auto* toasts = GameNotificationsController::TryGetInstance())
     toasts->ShowNotification({"That was not the one!", Sprite{"currency/energy"}});

@@ -1,11 +1,11 @@
 #include "missions/saga/saga_missions.h"
 
 #include "missions/saga/region_popup.h"
+#include "missions/saga_service.h"
 #include "shell/popups/popup_manager.h"
 #include "state/data/common_game_assets.h"
 #include "state/data/quest_presets.h"
 #include "state/services/game_services_manager.h"
-#include "state/services/map_saga_service.h"
 #include "state/services/quests_service.h"
 #include "state/util/constants.h"
 
@@ -13,8 +13,6 @@ namespace Brinehold::SagaMissions {
 namespace {
 
 using CommonGameAssets::GetMapSagaIslandPreset;
-
-MapSagaService& Saga() { return GameServicesManager::Instance().GetMapSagaService(); }
 
 }  // namespace
 
@@ -24,13 +22,13 @@ std::shared_ptr<MapSagaMission> CreateCurrentMission(int islandId, const MapSaga
     OnCurrentMissionCompleted(static_cast<MapSagaMission&>(mission), islandId, levelId);
   };
   return std::make_shared<MapSagaMission>(
-      level.MissionType, level.CreateObjectivesMap(Saga().GetCurrentIslandLevelResults(islandId, levelId)),
+      level.MissionType, level.CreateObjectivesMap(SagaService().GetCurrentIslandLevelResults(islandId, levelId)),
       level.MainObjective.ObjectiveId, onCompleted, islandId, levelId,
       *GetMapSagaIslandPreset(islandId).FindRegion(level.RegionId));
 }
 
 void OnCurrentMissionCompleted(const MapSagaMission& mission, int islandId, int levelId) {
-  const std::optional<UnlockedRegion> unlocked = Saga().OnMapSagaMissionCompleted(mission, islandId, levelId);
+  const std::optional<UnlockedRegion> unlocked = SagaService().OnMapSagaMissionCompleted(mission, islandId, levelId);
   if (!unlocked) return;
 
   const MapSagaIslandRegion* region = GetMapSagaIslandPreset(islandId).FindRegion(unlocked->RegionId);
@@ -50,8 +48,8 @@ void OnRuinsMissionCompleted(const IMission& mission, int islandId) {
   if (!mission.IsObjectiveAchieved(mission.MainObjectiveId())) return;
 
   const RuinsInfo& ruins = GetMapSagaIslandPreset(islandId).Ruins;
-  std::vector<Reward> rewards = ruins.GetRuinsRewards(Saga().AreRuinsDefeated(islandId, ruins.RuinsId));
-  Saga().OnRuinsDefeated(islandId, ruins);
+  std::vector<Reward> rewards = ruins.GetRuinsRewards(SagaService().AreRuinsDefeated(islandId, ruins.RuinsId));
+  SagaService().OnRuinsDefeated(islandId, ruins);
   PopupManager::ShowRewardsView(std::move(rewards), {}, Constants::HalfSecond);
 }
 

@@ -34,12 +34,14 @@ void PlayerInfoUI::Start() {
 }
 
 // The first portrait also stands in for one that has left the catalogue.
-void PlayerInfoUI::LoadAvatar() {
+Sprite PlayerInfoUI::CurrentAvatar() {
   const std::string& id = CurrentPlayer().CurrentAvatarId();
   const AvatarInfo* avatar = id.empty() ? nullptr : CommonGameAssets::GetAvatarInfo(id);
   if (!avatar) avatar = &CommonGameAssets::GetFirstAvatarInfo();
-  _avatarImage->Show(avatar->AvatarImage, Rarity::Legendary);
+  return avatar->AvatarImage;
 }
+
+void PlayerInfoUI::LoadAvatar() { _avatarImage->Show(CurrentAvatar(), Rarity::Legendary); }
 
 // By then the popup is out of the way.
 void PlayerInfoUI::OnPlayerAvatarChanged() {

@@ -12,6 +12,7 @@ namespace Brinehold {
 class PlayerInfoUI final : public Engine::Component {
  public:
   void Build(Kit& ui);
+  static Sprite CurrentAvatar();
 
  private:
   void Start() override;

@@ -32,6 +32,10 @@ struct MapSagaIslandRegion {
   Rarity RegionRarity = Rarity::Common;
   MapSagaIslandRegionStory Story;
 
+  // Of both the model and the picture of its special area.
+  const char* SpecialAreaAddress() const {
+    return SpecialAreaInRegion == SpecialArea::Village ? "saga/village" : "saga/plantation";
+  }
   // "#RRGGBBAA", for a colour tag.
   std::string GetRegionHexColorRarity() const;
 };
@@ -71,6 +75,7 @@ struct RuinsInfo {
 
   std::string RuinsId;
   std::string RuinsName;
+  std::string ViewReference;  // The address of their model.
   MissionObjective MainObjective;
   std::vector<RewardInfo> Rewards;
   LandMissionEnemiesData EnemiesData;
@@ -86,6 +91,7 @@ struct RuinsInfo {
 };
 
 struct MapSagaIslandPreset {
+  std::string IslandName;
   int32_t StarsRequiredToUnlock = 0;
   std::string MapSagaViewReference;  // The address of the island's model.
   std::vector<MapSagaIslandRegion> Regions;

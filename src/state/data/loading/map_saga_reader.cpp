@@ -94,6 +94,7 @@ RuinsInfo ReadRuins(const DataNode& node, UniqueIds& ids, const Catalogue& catal
   RuinsInfo ruins;
   ruins.RuinsId = ids.Read(node["id"]);
   ruins.RuinsName = node["name"].Text();
+  ruins.ViewReference = node["view"].Model();
   ruins.MainObjective = ReadObjective(node["main_objective"], RuinsInfo::MissionType, /*isMain=*/true);
   ruins.Rewards = ReadRewards(node["rewards"], catalogue);
   ruins.EnemiesData = ReadEnemies(node["enemies"], ruins.GetMissionObjectives());
@@ -103,6 +104,7 @@ RuinsInfo ReadRuins(const DataNode& node, UniqueIds& ids, const Catalogue& catal
 MapSagaIslandPreset ReadIsland(const DataNode& node, int starsBefore, SagaIds& ids,
                                const Catalogue& catalogue) {
   MapSagaIslandPreset island;
+  island.IslandName = node["name"].Text();
   island.StarsRequiredToUnlock = node["stars_required"].Int(0, starsBefore);
   island.MapSagaViewReference = node["view"].Model();
   island.Regions = node["regions"].List(

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/kit/kit_fwd.h"
+
+namespace Brinehold {
+
+// A piece of interface that is pinned to a place on a map. It faces the camera and keeps its size on screen,
+// so that it can be read and tapped at any distance.
+class MapMarker final : public Engine::Component {
+ public:
+  // `contents` fills a stack whose middle lies `offset` metres from the place.
+  static Engine::Object& Pin(Engine::Object& place, Engine::Vec3 offset, const std::function<void(Kit&)>& contents);
+
+ private:
+  void LateUpdate() override;
+};
+
+}  // namespace Brinehold
