@@ -5,7 +5,7 @@
 namespace Brinehold {
 
 std::string EmptyNotice(std::string_view pictureAddress, std::string_view message) {
-  return fmt::format("<size=500%><sprite name=\"{}\"></size>\n{}", pictureAddress, message);
+  return fmt::format("<size=1000%><sprite name=\"{}\"></size>\n{}", pictureAddress, message);
 }
 
 }  // namespace Brinehold

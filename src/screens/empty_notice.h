@@ -5,7 +5,7 @@
 
 namespace Brinehold {
 
-// Markup for an empty list: a large picture over a few words.
+// Markup for an empty list: one of the large pictures over a few words.
 std::string EmptyNotice(std::string_view pictureAddress, std::string_view message);
 
 }  // namespace Brinehold

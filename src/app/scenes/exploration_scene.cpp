@@ -26,10 +26,7 @@ constexpr float MenuBottom = MapOverlay::CreditHeight + BottomBar::ButtonSize + 
 ActivitySpawnSettings Activities() { return {}; }
 
 void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manager) {
-  ui.Column([&] {
-      ui.View<LocationStatusView>(player);
-      ui.View<TaskDistanceIndicator>();
-    })
+  ui.Column([&] { ui.View<LocationStatusView>(player); })
       .Name("TopNotices")
       .Gap(Theme::SmallGap)
       .Align(Ui::Align::Center)
@@ -38,6 +35,7 @@ void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manage
   ui.Column([&] {
       ui.View<QuestLogButton>();
       ui.View<HelpButton>();
+      ui.View<TaskDistanceIndicator>();
     })
       .Name("SideButtons")
       .Gap(Theme::Gap)

@@ -8,17 +8,18 @@
 namespace Brinehold {
 namespace {
 
+constexpr float BarHeight = 80;
 constexpr float GlideSeconds = 0.3f;
 
 }  // namespace
 
-void CapacityBar::Build(Kit& ui) { _bar = ui.ProgressBar(Theme::White); }
+void CapacityBar::Build(Kit& ui) { _bar = ui.ProgressBar(Theme::White).Height(BarHeight); }
 
 void CapacityBar::Show(const Cargo& cargo) {
   const float share = cargo.IsFull() ? 1
                                      : static_cast<float>(cargo.GetTakenCargoSpace()) /
                                            static_cast<float>(cargo.CargoCapacity());
-  _bar->Fill().SetColor(cargo.IsFull() ? Theme::Coral : Theme::Lime);
+  _bar->Fill().SetColor(cargo.IsFull() ? Theme::Coral : Theme::Sea);
   if (std::exchange(_hasBeenShown, true)) {
     Engine::Tweens::KillAll(_bar->Fill());
     Engine::Tweens::Fill(_bar->Fill(), share, GlideSeconds);

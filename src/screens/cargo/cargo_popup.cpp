@@ -18,7 +18,6 @@ namespace Brinehold {
 namespace {
 
 constexpr float BarrelSize = 84;
-constexpr float CapacityBarHeight = 64;
 constexpr float DiscardZoneWidth = 156;
 
 }  // namespace
@@ -35,8 +34,8 @@ void CargoPopup::Open(Engine::Action onCompleted) {
 void CargoPopup::Build(Kit& ui) {
   BuildWindow(ui, "Cargo", [&] {
     ui.Row([&] {
-        ui.Icon(Sprite{"stats/cargo"}, BarrelSize);
-        _capacityBar = ui.View<CapacityBar>().Name("CapacityText").Height(CapacityBarHeight).Grow();
+        ui.Icon(Sprite{"stats/cargo"}, BarrelSize).Tint(Theme::Gold);
+        _capacityBar = ui.View<CapacityBar>().Name("CapacityText").Grow();
       }).Gap(Theme::SmallGap);
     ui.Row([&] {
         _cargoSlotsView = ui.View<CargoSlotsView>().Grow();

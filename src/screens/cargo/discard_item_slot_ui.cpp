@@ -20,7 +20,9 @@ void DiscardItemSlotUI::Build(Kit& ui) {
   BuildPanel(ui, Theme::CardLip, [&] {
     ui.Spacer();
     _bin = ui.Icon(Sprite{"icons/trash"}, BinSize).Tint(Theme::Coral);
-    ui.Label(Style::Caption, "Drag here to discard")->SetAlignment(Engine::Text::Alignment::Center);
+    ui.Label(Style::Caption, "Drag to\ndiscard")
+        .Margin({.Left = -Theme::SmallGap, .Right = -Theme::SmallGap})
+        ->SetAlignment(Engine::Text::Alignment::Center);
     ui.Spacer();
   });
 }

@@ -50,7 +50,7 @@ void CabinStatsTile::Build(Kit& ui) {
     _free.CountText = BuildLegend(ui, FreeColor, "Free", "FreeCapacityText");
   };
   ui.Card([&] {
-    ui.Icon(Sprite{"stats/cabins"}, CabinIconSize);
+    ui.Icon(Sprite{"stats/cabins"}, CabinIconSize).Tint(Theme::Gold);
     ui.Column([&] {
         ui.Row([&] {
             ui.Row(bar)

@@ -15,14 +15,23 @@ void CollectableQuestsPopup::BuildQuestList(Kit& ui) {
                               .OnClick(*this, &CollectableQuestsPopup::Collect);
 }
 
-void CollectableQuestsPopup::ListQuests(QuestList quests, const Engine::Action& onFollowQuestClick) {
+void CollectableQuestsPopup::ListQuests(QuestList quests, Engine::Action onFollowQuestClick) {
+  _filling.Stop();
   _quests = std::move(quests);
-  _questsTiles.Show(_quests, [&](QuestTile& tile, const std::shared_ptr<Quest>& quest) {
-    tile.SetupTile(quest, FindAvatarPicture(_allAvatars, quest->GetQuestGiver().AvatarId),
-                   onFollowQuestClick);
-  });
+  _questsTiles.Clear();
+  _filling = StartRoutine(FillTiles(std::move(onFollowQuestClick)));
   _list->Scroller().ScrollTo(0);
   _collectRewardsButton->SetInteractable(!_quests.empty());
+}
+
+// A screenful at a time, so that a long log opens without a hitch.
+Engine::Routine CollectableQuestsPopup::FillTiles(Engine::Action onFollowQuestClick) {
+  constexpr size_t TilesPerFrame = 6;
+  for (const std::shared_ptr<Quest>& quest : _quests) {
+    const Sprite avatar = FindAvatarPicture(_allAvatars, quest->GetQuestGiver().AvatarId);
+    _questsTiles.Add().SetupTile(quest, avatar, onFollowQuestClick);
+    if (_questsTiles.Count() % TilesPerFrame == 0) co_await Engine::NextFrame{};
+  }
 }
 
 void CollectableQuestsPopup::Collect() {

@@ -16,12 +16,13 @@ class CollectableQuestsPopup : public Popup {
   // Into the column that is being built.
   void BuildQuestList(Kit& ui);
   void SetAvatars(std::vector<AvatarInfo> avatars) { _allAvatars = std::move(avatars); }
-  void ListQuests(QuestList quests, const Engine::Action& onFollowQuestClick = {});
+  void ListQuests(QuestList quests, Engine::Action onFollowQuestClick = {});
 
   ScrollList& List() const { return *_list; }
   PushButton& CollectRewardsButton() const { return *_collectRewardsButton; }
 
  private:
+  Engine::Routine FillTiles(Engine::Action onFollowQuestClick);
   void Collect();
 
   Ref<ScrollList> _list;
@@ -29,6 +30,7 @@ class CollectableQuestsPopup : public Popup {
   Ref<PushButton> _collectRewardsButton;
   std::vector<AvatarInfo> _allAvatars;
   QuestList _quests;
+  Engine::RoutineHandle _filling;
 };
 
 }  // namespace Brinehold

@@ -8,7 +8,6 @@ namespace Brinehold {
 namespace {
 
 constexpr Engine::Vec2 RewardSize{168, 64};
-constexpr float TaskFontSize = 36;
 
 }  // namespace
 
@@ -40,16 +39,18 @@ void QuestCard::BuildHeader(Kit& ui) {
               ui.Row([&] {
                   _kindText = ui.Label(Style::Caption);
                   _distanceText =
-                      ui.IconLabel(Sprite{"icons/compass"}, Style::Caption).Name("DistanceText").Hidden();
+                      ui.IconLabel(Sprite{"quests/needle"}, Style::Caption).Name("DistanceText").Hidden();
                 }).Gap(Theme::Gap);
             }).Grow();
           _infoButton = ui.Button(Sprite{"shapes/info"}, {}, Tone::Sea, ButtonSize::Small)
                             .Name("InfoButton")
                             .OnClick(*this, &QuestCard::ExplainKind);
         }).Gap(Theme::SmallGap);
-      _taskText = ui.Label(Style::Body).Name("TaskText");
+      ui.DarkPanel([&] {
+          _taskText = ui.Label(Style::HudSmall).Name("TaskText");
+        }).Padding(Theme::Gap, Theme::SmallGap);
     }).Grow();
-  _taskText->SetFontSize(TaskFontSize);
+  _taskText->SetAlignment(Engine::Text::Alignment::Left);
 }
 
 void QuestCard::ShowPerson(std::string_view name, const Sprite& avatar, Rarity rarity) {

@@ -8,8 +8,10 @@
 namespace Brinehold {
 namespace {
 
-// Both pages get this much, so that the tabs stay under the finger.
-constexpr float PageHeight = 1180;
+// Both pages get the same height, so that the tabs stay under the finger.
+constexpr float PageHeight = 1260;
+constexpr float ShortPageHeight = 800;
+constexpr size_t QuestsOnShortPage = 1;
 
 }  // namespace
 
@@ -20,11 +22,14 @@ void QuestLogPopup::Build(Kit& ui) {
       const auto completed = ui.Tab("Completed").OnClick(*this, &QuestLogPopup::Completed);
       _doneQuestNotification = ui.Badge(*completed).Name("DoneQuestNotification");
     });
-    ui.Column([&] { BuildQuestList(ui); }).Gap(Theme::Gap).Height(PageHeight);
+    _page = ui.Column([&] { BuildQuestList(ui); }).Gap(Theme::Gap);
   });
 }
 
 void QuestLogPopup::Show(const std::vector<AvatarInfo>& avatarInfos) {
+  const QuestJournal& journal = GameServicesManager::Instance().GetQuestsService().GetQuestJournal();
+  const size_t questCount = journal.Quests().size() + journal.DeliverGoodsQuests().size();
+  _page->SetHeight(questCount > QuestsOnShortPage ? PageHeight : ShortPageHeight);
   SetAvatars(avatarInfos);
   InProgress();
 }
@@ -36,12 +41,12 @@ void QuestLogPopup::ShowFilter(QuestFilter filter) {
   CollectRewardsButton().SetActive(filter == QuestFilter::Completed);
 
   if (filter == QuestFilter::InProgress) {
-    List().EmptyMessage().SetText(EmptyNotice(
-        "icons/map", "No quests under way.\nMoor at the Bay, or rescue a survivor, to find some."));
+    List().EmptyMessage().SetText(
+        EmptyNotice("islands/lighthouse", "No quests under way.\nMoor at the Bay to find some."));
     ListQuests(service.GetCurrentQuests(filter), [this] { Close(); });
   } else {
     List().EmptyMessage().SetText(
-        EmptyNotice("icons/chest", "Nothing to collect yet.\nFinished quests wait for you here."));
+        EmptyNotice("islands/temple", "Nothing to collect yet.\nFinished quests wait for you here."));
     ListQuests(service.GetCurrentQuests(filter));
   }
 }

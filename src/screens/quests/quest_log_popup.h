@@ -20,6 +20,7 @@ class QuestLogPopup final : public CollectableQuestsPopup {
   void ShowFilter(QuestFilter filter);
 
   Ref<TabMenu> _tabMenu;
+  Ref<Ui::Rect> _page;
   Ref<CountBadge> _doneQuestNotification;
 };
 

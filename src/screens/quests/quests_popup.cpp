@@ -13,8 +13,8 @@ namespace Brinehold {
 
 void QuestsPopup::Build(Kit& ui) {
   BuildWindow(ui, "Quests", [&] {
-    _questTiles =
-        ui.List(EmptyNotice("icons/scroll", "Nobody needs a ship just now.\nAsk again on your next visit."));
+    _questTiles = ui.List(
+        EmptyNotice("islands/village", "Nobody needs a ship just now.\nAsk again on your next visit."));
     _refreshButton = ui.View<AdButton>("New offers").Name("RefreshButton").AlignSelf(Ui::Align::Center);
   });
   _refreshButton->RegisterButton(*this, [this] { RequestRefresh(); });

@@ -13,8 +13,8 @@ namespace Brinehold {
 void ShipsCabinPopup::Build(Kit& ui) {
   BuildWindow(ui, "Cabins", [&] {
     _cabinStatsTile = ui.View<CabinStatsTile>();
-    _passengerTiles =
-        ui.List(EmptyNotice("icons/crew", "No passengers aboard.\nTravellers wait for a ship at the Bay."));
+    _passengerTiles = ui.List(
+        EmptyNotice("ships/schooner", "No passengers aboard.\nTravellers wait for a ship at the Bay."));
   });
 }
 

@@ -42,12 +42,12 @@ void ItemSummary::Show(const ItemPreset& item) {
 
 void ItemSummary::SetQuantity(int quantity) { _itemIcon->SetAmount(fmt::format("x{0}", quantity)); }
 
-void ItemSummary::SetHeldAmount(int pieces) { SetNote(pieces > 0 ? fmt::format("In hold: {}", pieces) : ""); }
-
-void ItemSummary::SetNote(std::string_view markup) {
-  _cargoAmountText->SetText(markup);
-  _cargoAmountText->SetActive(!markup.empty());
+void ItemSummary::SetHeldAmount(int pieces) {
+  _cargoAmountText->SetText(fmt::format("In hold: {}", pieces));
+  _cargoAmountText->SetActive(pieces > 0);
 }
+
+Engine::Object& ItemSummary::Lines() const { return *_itemNameText->GetObject().Parent(); }
 
 void ItemSummary::PlayTrade(int piecesGained) {
   _jump.Complete();

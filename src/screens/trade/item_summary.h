@@ -17,8 +17,8 @@ class ItemSummary final : public Engine::Component {
   void SetQuantity(int quantity);
   // Hidden at zero.
   void SetHeldAmount(int pieces);
-  // Other markup in place of the held amount; empty for none.
-  void SetNote(std::string_view markup);
+  // The column beside the picture, for adding a line.
+  Engine::Object& Lines() const;
   // The picture jumps, and the change to the hold floats up from it.
   void PlayTrade(int piecesGained);
 

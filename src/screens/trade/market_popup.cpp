@@ -29,10 +29,9 @@ void MarketPopup::RefreshEmptyState(const Cargo& cargo) {
   Buttons().SetButtonsState(cargo.HasAnyItemsToSell());
   SetEmptyMessage(
       cargo.HasAnyItemsToSell()
-          ? EmptyNotice("icons/shop",
+          ? EmptyNotice("islands/palm",
                         "The market only buys common goods.\nKeep the rest for merchants and upgrades.")
-          : EmptyNotice("icons/barrel",
-                        "Your hold is empty.\nGo exploring, and bring something back to sell."));
+          : EmptyNotice("ships/sloop", "Your hold is empty.\nGo exploring, and bring back goods."));
 }
 
 }  // namespace Brinehold

@@ -7,8 +7,8 @@
 namespace Brinehold {
 namespace {
 
-// Both pages get this much, so that the tabs stay under the finger.
-constexpr float PageHeight = 1180;
+// With two full pages both get this much, so that the tabs stay under the finger.
+constexpr float PageHeight = 1260;
 
 }  // namespace
 
@@ -18,16 +18,17 @@ void MerchantPopup::Build(Kit& ui) {
       ui.Tab("Shop").OnClick(*this, &MerchantPopup::Shop);
       ui.Tab("Requests").OnClick(*this, &MerchantPopup::Requests);
     });
-    ui.Stack([&] {
-        _shopTab = ui.View<MerchantShopTab>().Hidden();
-        _requestsTab = ui.View<MerchantRequestsTab>().Hidden();
-      }).Height(PageHeight);
+    _pages = ui.Stack([&] {
+      _shopTab = ui.View<MerchantShopTab>().Hidden();
+      _requestsTab = ui.View<MerchantRequestsTab>().Hidden();
+    });
   });
 }
 
 void MerchantPopup::ShowPopup(Ref<IMerchantStand> stand) {
   _currentMerchantStand = std::move(stand);
   const bool sellsGoods = _currentMerchantStand && !_currentMerchantStand->ShopItems().empty();
+  if (sellsGoods) _pages->SetHeight(PageHeight);
   ShowTab(sellsGoods ? MerchantTab::Shop : MerchantTab::Requests);
 }
 

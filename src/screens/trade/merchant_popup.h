@@ -25,6 +25,7 @@ class MerchantPopup final : public Popup {
   void ShowTab(MerchantTab tab);
 
   Ref<TabMenu> _tabMenu;
+  Ref<Ui::Rect> _pages;
   Ref<IMerchantTab> _shopTab;
   Ref<IMerchantTab> _requestsTab;
   Ref<IMerchantStand> _currentMerchantStand;

@@ -14,15 +14,17 @@ namespace {
 
 constexpr Engine::Color EnoughColor{0, 1, 0, 1};
 constexpr Engine::Color LackingColor{1, 0, 0, 1};
-constexpr float BarWidth = 284;
+constexpr Engine::Vec2 BarSize{284, 72};
 
 }  // namespace
 
 void MerchantRequestSellableItemTile::Build(Kit& ui) {
   BuildCard(ui, [&] {
-    _progressBar = ui.ProgressBar(Theme::Gold).Width(BarWidth);
+    _progressBar = ui.ProgressBar(Theme::Sea).Size(BarSize.x, BarSize.y);
     _completedUI = ui.View<DoneMark>("Delivered").Name("CompletedUI");
   });
+  Summary().SetHeldAmount(0);
+  _progressText = Kit{Summary().Lines()}.Chip(Sprite{"icons/barrel"}).AlignSelf(Ui::Align::Start);
 }
 
 void MerchantRequestSellableItemTile::SetupTile(const ItemPreset& item, int quantity) {
@@ -34,18 +36,18 @@ void MerchantRequestSellableItemTile::SetupTile(const ItemPreset& item, int quan
 void MerchantRequestSellableItemTile::Refresh() {
   const bool isOpen = !IsRequestCompleted();
   _completedUI->SetActive(!isOpen);
+  _progressText->SetActive(isOpen);
   _progressBar->SetActive(isOpen && !CheckCanSell());
-  if (!isOpen) {
-    Summary().SetNote({});
-    return;
-  }
+  if (!isOpen) return;
+
   const std::string color =
       HelperExtensions::ConvertToHexColorString(CheckCanSell() ? EnoughColor : LackingColor);
-  const std::string progress =
-      fmt::format(Constants::ProgressColoredSourceText, HeldAmount(), Quantity(), color);
-  Summary().SetNote(fmt::format("In hold: <size=130%>{}</size>", progress));
+  _progressText->SetText(fmt::format(Constants::ProgressColoredSourceText, HeldAmount(), Quantity(), color));
+  // Green reads best on a dark chip, and red on a light one.
+  _progressText->GetObject().Get<Ui::Shape>()->SetColor(CheckCanSell() ? Theme::Chip : Theme::Paper);
+  _progressText->Caption().SetStyle(Theme::TextStyleOf(CheckCanSell() ? Style::Hud : Style::Heading));
   _progressBar->SetValue(static_cast<float>(HeldAmount()) / static_cast<float>(Quantity()));
-  _progressBar->SetText(fmt::format("{} more", Quantity() - HeldAmount()));
+  _progressBar->SetText(fmt::format("Bring {} more", std::max(Quantity() - HeldAmount(), 0)));
 }
 
 void MerchantRequestSellableItemTile::OnSold() {

@@ -20,6 +20,7 @@ class MerchantRequestSellableItemTile final : public BaseShopSellableItemTile {
   void OnSold() override;
   void Refresh();
 
+  Ref<IconText> _progressText;
   Ref<ProgressBar> _progressBar;
   Ref<Engine::Object> _completedUI;
 };

@@ -11,8 +11,8 @@ namespace Brinehold {
 void MerchantRequestsTab::Build(Kit& ui) {
   ui.Column([&] {
       _merchantRequestItemTiles =
-          ui.List(
-                EmptyNotice("icons/scroll", "Nobody here needs anything today.\nCome back on another walk."))
+          ui.List(EmptyNotice("islands/village",
+                              "Nobody here needs anything today.\nCome back on another walk."))
               .Grow();
       _refreshTimer = ui.View<Countdown>("New requests in");
     }).Gap(Theme::Gap);

@@ -12,7 +12,7 @@ void MerchantShopTab::Build(Kit& ui) {
   ui.Column([&] {
       _header = ui.View<ShopHeader>();
       _shopItemTiles =
-          ui.List(EmptyNotice("icons/shop", "Nothing for sale here.\nTry the merchant at the Bay.")).Grow();
+          ui.List(EmptyNotice("islands/palm", "Nothing for sale here.\nTry the merchant at the Bay.")).Grow();
     }).Gap(Theme::SmallGap);
   _header->Buttons().Register([this](int quantity) { UpdateItemsQuantity(quantity); });
 }

@@ -9,29 +9,17 @@
 #include "state/util/constants.h"
 
 namespace Brinehold {
-namespace {
-
-constexpr float CapacityFontSize = 36;
-constexpr float BarHeight = 30;
-
-}  // namespace
 
 void ShopHeader::Build(Kit& ui) {
   ui.Row([&] {
-      ui.Column([&] {
-          _cargoCapacityText = ui.Label(Style::Heading).Name("CargoCapacityText");
-          _capacityBar = ui.View<CapacityBar>().Height(BarHeight);
-        })
-          .Grow()
-          .Gap(Theme::SmallGap / 2);
+      _capacityBar = ui.View<CapacityBar>().Name("CargoCapacityText").Grow();
       _shopButtons = ui.View<ShopButtons>();
-    }).Gap(Theme::Gap);
-  _cargoCapacityText->SetFontSize(CapacityFontSize);
+    }).Gap(Theme::SmallGap);
 }
 
 void ShopHeader::RefreshCargoCapacity(const Cargo& cargo) {
-  _cargoCapacityText->SetText(fmt::format(Constants::CargoCapacitySourceText, cargo.GetTakenCargoSpace(),
-                                          cargo.CargoCapacity(), cargo.GetRemainingSpace()));
+  _capacityBar->Caption().SetText(fmt::format(Constants::CargoCapacitySourceText, cargo.GetTakenCargoSpace(),
+                                              cargo.CargoCapacity(), cargo.GetRemainingSpace()));
   _capacityBar->Show(cargo);
 }
 

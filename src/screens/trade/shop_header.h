@@ -17,7 +17,6 @@ class ShopHeader final : public Engine::Component {
   ShopButtons& Buttons() const { return *_shopButtons; }
 
  private:
-  Ref<Ui::Label> _cargoCapacityText;
   Ref<CapacityBar> _capacityBar;
   Ref<ShopButtons> _shopButtons;
 };

@@ -19,7 +19,7 @@ void SpecialAreaStockItemTile::Build(Kit& ui) {
   Kit{Summary()}
       .Button(Sprite{"shapes/info"}, {}, Tone::Sea, ButtonSize::Small)
       .Name("InfoButton")
-      .Anchor(Ui::Anchor::BottomRight, {Theme::SmallGap, -Theme::SmallGap})
+      .Anchor(Ui::Anchor::BottomRight, {0, -Theme::SmallGap})
       .OnClick(*this, &SpecialAreaStockItemTile::ShowMerchantRequests);
 }
 

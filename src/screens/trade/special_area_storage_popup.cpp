@@ -14,7 +14,7 @@ void SpecialAreaStoragePopup::Build(Kit& ui) {
     BuildShop(ui);
     _restockTimer = ui.View<Countdown>("Restock in");
   });
-  SetEmptyMessage(EmptyNotice("stats/cargo", "Out of stock.\nMore is on its way."));
+  SetEmptyMessage(EmptyNotice("islands/village", "Out of stock.\nMore is on its way."));
 }
 
 void SpecialAreaStoragePopup::ShowStorage(SpecialAreaData& data) {
