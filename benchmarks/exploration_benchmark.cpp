@@ -13,6 +13,7 @@
 #include "state/model/island_location.h"
 #include "state/services/exploration_service.h"
 #include "state/services/game_services_manager.h"
+#include "exploration/islands/island_base.h"
 #include "state/util/scene_index.h"
 
 namespace Benchmarks {
@@ -22,6 +23,7 @@ using namespace Brinehold;
 using namespace Engine;
 
 constexpr Coordinate Home{47.3, -3.2};
+constexpr char BusyTile[] = "demo/tiles/15/16091/11483.png";  // Served for every tile.
 constexpr int PlaceCount = 2000;
 constexpr int AnchorCount = 500;
 constexpr int FramesPerSecond = 60;
@@ -47,9 +49,9 @@ std::string PlacesAnswer() {
 class CrowdedMap : public TestWorld {
  public:
   explicit CrowdedMap(ExplorationMode mode) {
-    Http.Server = [places = PlacesAnswer()](const HttpRequest& request) {
+    Http.Server = [places = PlacesAnswer(), tile = Bundle.Read(BusyTile).value()](const HttpRequest& request) {
       const bool asksForPlaces = request.Url.starts_with(CurrentDevice().Servers.PointsOfInterest);
-      return asksForPlaces ? HttpResponse{200, places} : HttpResponse{404, {}, "Not found"};
+      return HttpResponse{200, asksForPlaces ? places : tile};
     };
     MoveNorth(0);
     Load(SceneIndex::Loading, BuildLoadingScene);
@@ -99,6 +101,7 @@ void CrowdedMapFrame(benchmark::State& state) {
   }
   std::sort(milliseconds.begin(), milliseconds.end());
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["islands"] = static_cast<double>(FindAll<IslandBase>().size());
   state.counters["worst_ms"] = milliseconds.back();
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
@@ -112,7 +115,8 @@ void HundredKilometreDrive(benchmark::State& state) {
     for (; metres < kilometres * 1000; metres += MetresPerSecond) {
       map.MoveNorth(metres);
       map.RunSeconds(1);
-      // The simulated device remembers what a real one does not.
+      // The simulated device keeps on the heap what a real one forgets or has on its disk.
+      std::erase_if(map.Files.Contents, [](const auto& file) { return file.first.ends_with(".tile"); });
       map.Http.Requests.clear();
       map.Logged.Entries.clear();
     }

@@ -14,6 +14,7 @@
 #include "shell/hud/bottom_bar.h"
 #include "shell/hud/dropdown_menu.h"
 #include "shell/hud/hideable_menu.h"
+#include "shell/online/ammo_widget.h"
 #include "shell/kit/kit.h"
 
 namespace Brinehold {
@@ -21,16 +22,14 @@ namespace {
 
 using Engine::Spawn;
 
+constexpr float StatusTop = 260;
 constexpr float MenuBottom = MapOverlay::CreditHeight + BottomBar::ButtonSize + Theme::Gap;
 
 ActivitySpawnSettings Activities() { return {}; }
 
 void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manager) {
-  ui.Column([&] { ui.View<LocationStatusView>(player); })
-      .Name("TopNotices")
-      .Gap(Theme::SmallGap)
-      .Align(Ui::Align::Center)
-      .AlignSelf(Ui::Align::Center, Ui::Align::Start);
+  ui.View<AmmoWidget>(AmmoWidgetPlacement::Game).AlignSelf(Ui::Align::Start).With<HideableMenu>();
+  ui.View<LocationStatusView>(player).AlignSelf(Ui::Align::Center, Ui::Align::Start).Margin({.Top = StatusTop});
 
   ui.Column([&] {
       ui.View<QuestLogButton>();
@@ -40,7 +39,7 @@ void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manage
       .Name("SideButtons")
       .Gap(Theme::Gap)
       .Align(Ui::Align::Center)
-      .AlignSelf(Ui::Align::Start, Ui::Align::Start)
+      .AlignSelf(Ui::Align::Start, Ui::Align::Center)
       .With<HideableMenu>();
 
   ui.View<DropdownMenu>()

@@ -14,11 +14,21 @@
 #include "state/services/game_services_manager.h"
 #include "state/services/quests_service.h"
 #include "state/util/helmforge_constants.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
+#include "exploration/objects/visual_loader.h"
 #include "state/util/randomizer.h"
 
 namespace Brinehold {
+namespace {
 
 using namespace Engine;
+
+constexpr float AshoreMargin = 5;  // Metres from the shore.
+constexpr float AshoreOpacity = 0.5f;
+constexpr float OpacityPerSecond = 1;
+
+}  // namespace
 
 void IslandBase::Assemble() {
   ExplorationObjectBase::Assemble();
@@ -47,6 +57,15 @@ void IslandBase::OnIslandVisibilityChanged(bool isVisible) {
   } else {
     UnloadVisual();
   }
+}
+
+// A player who stands on the very place would have their ship buried in its island, so that grows faint.
+void IslandBase::LateUpdate() {
+  const Ref<Object>& model = GetVisualLoader().CurrentVisual();
+  if (!model) return;
+  const bool isShipAshore = IsCloseEnoughToTarget(GetVisualLoader().GetSphereColliderSize().second + AshoreMargin);
+  float& opacity = model->Get<MeshRenderer>()->Tint.A;
+  opacity = MoveTowards(opacity, isShipAshore ? AshoreOpacity : 1, OpacityPerSecond * Time::Delta());
 }
 
 void IslandBase::Release() {

@@ -63,6 +63,7 @@ class IslandBase : public ExplorationObjectBase, public IMerchantStand {
   bool ShowIslandVisual = false;
 
  private:
+  void LateUpdate() final;
   void OnPointerClick(const Engine::Ui::Pointer&) final;
   void SetActivityLayer() final;
   void OnActivityVisibilityReached() final { UnloadVisual(); }
