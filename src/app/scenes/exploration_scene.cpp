@@ -14,32 +14,34 @@
 #include "shell/hud/bottom_bar.h"
 #include "shell/hud/dropdown_menu.h"
 #include "shell/hud/hideable_menu.h"
-#include "shell/online/ammo_widget.h"
 #include "shell/kit/kit.h"
+#include "shell/online/ammo_widget.h"
 
 namespace Brinehold {
 namespace {
 
 using Engine::Spawn;
 
-constexpr float StatusTop = 260;
+constexpr float StatusTop = 460;
 constexpr float MenuBottom = MapOverlay::CreditHeight + BottomBar::ButtonSize + Theme::Gap;
 
 ActivitySpawnSettings Activities() { return {}; }
 
 void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manager) {
-  ui.View<AmmoWidget>(AmmoWidgetPlacement::Game).AlignSelf(Ui::Align::Start).With<HideableMenu>();
-  ui.View<LocationStatusView>(player).AlignSelf(Ui::Align::Center, Ui::Align::Start).Margin({.Top = StatusTop});
+  ui.View<LocationStatusView>(player)
+      .AlignSelf(Ui::Align::Center, Ui::Align::Start)
+      .Margin({.Top = StatusTop});
 
   ui.Column([&] {
+      ui.View<AmmoWidget>(AmmoWidgetPlacement::Game);
       ui.View<QuestLogButton>();
       ui.View<HelpButton>();
       ui.View<TaskDistanceIndicator>();
     })
       .Name("SideButtons")
       .Gap(Theme::Gap)
-      .Align(Ui::Align::Center)
-      .AlignSelf(Ui::Align::Start, Ui::Align::Center)
+      .Align(Ui::Align::Start)
+      .AlignSelf(Ui::Align::Start)
       .With<HideableMenu>();
 
   ui.View<DropdownMenu>()
