@@ -24,7 +24,7 @@ void MapOverlay::BuildCredit(Kit& ui) {
   ui.Label(Style::HudSmall, "© OpenStreetMap contributors")
       .Name("MapCredit")
       .Height(CreditHeight)
-      .Anchor(Ui::Anchor::BottomRight, {-Theme::ScreenMargin, 0});
+      .Anchor(Ui::Anchor::BottomRight);
 }
 
 void MapOverlay::Build(Kit& ui) {
@@ -37,19 +37,19 @@ void MapOverlay::BuildCompass(Kit& ui) {
   _compassButton = ui.Stack([&] { _needle = ui.Image("map/compass_rose"); })
                        .Name("CompassButton")
                        .Size(Theme::ButtonHeight)
-                       .Anchor(Ui::Anchor::TopRight, {-Theme::ScreenMargin, -CompassFromTop})
+                       .Anchor(Ui::Anchor::TopRight, {0, -CompassFromTop})
                        .OnClick(*this, &MapOverlay::FaceNorth)
                        .Hidden();
 }
 
 void MapOverlay::BuildSteering(Kit& ui) {
   _steering = ui.Row([&] {
-                  ui.Chip({}, "Steer by wheel or arrow keys").Name("SteeringHint").Untouchable();
+                  ui.Stack([&] { ui.Label(Style::HudSmall, "Steer by wheel or arrow keys"); }).Name("SteeringHint").Padding(Theme::Gap, Theme::SmallGap).Background(Theme::Chip, Theme::Radius).Untouchable();
                   _stick = ui.View<SteeringStick>();
                 })
                   .Gap(Theme::SmallGap)
                   .Align(Ui::Align::End)
-                  .Anchor(Ui::Anchor::BottomRight, {-Theme::ScreenMargin, SteeringFromBottom});
+                  .Anchor(Ui::Anchor::BottomRight, {0, SteeringFromBottom});
 }
 
 void MapOverlay::FaceNorth() {

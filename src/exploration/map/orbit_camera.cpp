@@ -1,5 +1,8 @@
 #include "exploration/map/orbit_camera.h"
 
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/scene/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/picking.h"
@@ -11,6 +14,7 @@ using namespace Engine;
 namespace {
 
 constexpr float FieldOfView = 45;
+constexpr float NearClipShare = 0.1f;  // Of the distance.
 constexpr float CatchUpPerSecond = 14;
 constexpr float DegreesPerScreenWidth = 150;
 // Closer to the target than this share of the screen's height, a finger turns the sea more gently.
@@ -46,6 +50,7 @@ void OrbitCamera::Assemble() {
 }
 
 void OrbitCamera::Start() {
+  if (const Ref<Camera> camera = Camera::Main()) _usualNearClip = camera->NearClip;
   ZoomTo(StartDistance);
   _distance = _wantedDistance;
   Place();
@@ -57,6 +62,7 @@ void OrbitCamera::Update() {
   _bearing = Lerp(_bearing, _wantedBearing, share);
   _distance = Lerp(_distance, _wantedDistance, share);
   Place();
+  FitNearClip();
 }
 
 void OrbitCamera::FollowFingers() {
@@ -76,6 +82,16 @@ void OrbitCamera::FollowFingers() {
   } else if (first) {
     _wantedBearing -= TurnBy(*first, Vec2{camera->WorldToScreen(_target->Position())}, camera->PixelSize());
   }
+}
+
+// Far from the origin, depths are only precise enough with the near plane well out. Another camera may go
+// much closer to things, so it gets the usual plane back.
+void OrbitCamera::FitNearClip() {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<CameraBrain> brain = World::Get<CameraRig>().Brain();
+  if (!camera || !brain) return;
+  const bool isAlone = _camera->IsLive() && !brain->IsBlending();
+  camera->NearClip = isAlone ? _distance * NearClipShare : _usualNearClip;
 }
 
 // The rotation is set and not derived from two positions, which far from the origin would make it tremble.

@@ -39,12 +39,14 @@ class OrbitCamera : public Engine::Component {
 
   void FollowFingers();
   void Place();
+  void FitNearClip();
 
   Engine::Ref<Engine::Object> _target;
   Engine::Ref<Engine::VirtualCamera> _camera;
   std::vector<int> _fingers;  // Those that landed on the sea.
   float _bearing = 0, _wantedBearing = 0;
   float _distance = 0, _wantedDistance = 0;
+  float _usualNearClip = 1;
 };
 
 }  // namespace Brinehold

@@ -38,6 +38,8 @@ constexpr int DarkestGround = 120;
 constexpr int BluestGround = 70;  // Blue less red.
 // What it hides is guessed from this many pixels around.
 constexpr int GuessRadius = 3;
+// A name can cover all the width of its street, which then shows in only one of so many pixels.
+constexpr int GlimpseWeight = 4;
 // A street's direction is judged, and its edges are evened out, over this many pixels either way.
 constexpr int StraightReach = 6;
 // Less street than this around a pixel is only a stray speck of the same colour.
@@ -118,6 +120,7 @@ Plane Blurred(const Plane& plane) {
 
 // Continues the streets under the ink and its fringe, as far as the ground around suggests.
 void FillInUnder(const Plane& ink, Plane& roads) {
+  const Plane betweenLetters = Blurred<2>(roads);
   Plane visible = Blurred<1>(ink);
   for (int i = 0; i < Area; ++i) {
     visible[i] = visible[i] > 0 ? 0 : Full;
@@ -126,7 +129,9 @@ void FillInUnder(const Plane& ink, Plane& roads) {
   const Plane roadsAround = Blurred<GuessRadius>(roads);
   const Plane visibleAround = Blurred<GuessRadius>(visible);
   for (int i = 0; i < Area; ++i) {
-    if (!visible[i] && visibleAround[i]) roads[i] = Full * roadsAround[i] / visibleAround[i];
+    if (visible[i]) continue;
+    const int around = visibleAround[i] ? Full * roadsAround[i] / visibleAround[i] : 0;
+    roads[i] = std::min(Full, std::max(around, betweenLetters[i] * GlimpseWeight));
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(PictureTest, TheSeaShowsShadowsShoresAndTheChartInTheirPlaces) {
   AddDisc({-5, 15, -20}, 4, Material::Lit(Colors::White));
   Spawn<Shore>(nullptr, 5.0f).GetObject().SetPosition({20, 0, -20});
   Pixels northWest(8, 8, Pixels::Grey);
-  *northWest.At(1, 1) = 255;
+  for (int row = 0; row < 3; ++row) std::fill_n(northWest.At(0, row), 3, 255);
   water.Chart = {std::make_shared<PixelTexture>(northWest), Vec2(-32, 32), Vec2(64, 0), 1};
   const Pixels marked = Capture();
 
