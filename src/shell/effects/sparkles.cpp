@@ -1,5 +1,6 @@
 #include "shell/effects/sparkles.h"
 
+#include "engine/scene/world.h"
 #include "engine/ui/builder.h"
 
 namespace Brinehold {
@@ -14,6 +15,11 @@ constexpr float GrowingShare = 0.12f;
 constexpr float ShrinkingShare = 0.4f;
 
 }  // namespace
+
+// Differently for each, so that neighbours do not twinkle in step.
+void Sparkles::Assemble() {
+  _random.Seed(Engine::Time::FrameCount() + Engine::World::Current().ObjectCount());
+}
 
 void Sparkles::Burst(const Style& style, int count) {
   for (int thrown = 0; thrown < count; ++thrown) {

@@ -38,6 +38,7 @@ class Sparkles final : public Engine::Component {
     float Age = 0;
   };
 
+  void Assemble() override;
   void Update() override;
 
   Particle& SpareParticle();

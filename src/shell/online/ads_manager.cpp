@@ -81,9 +81,13 @@ Routine AdsManager::InitializeAdharbor() {
 }
 
 void AdsManager::OnInitializationCompleted() {
+  InitializeInterstitialAds();
+  _isInitialized = true;
+}
+
+void AdsManager::InitializeInterstitialAds() {
   _interstitialAdsEnabled = RemoteConfigManager::AreInterstitialEnabled();
   LoadInterstitialAd();
-  _isInitialized = true;
 }
 
 void AdsManager::TryToShowRewardedAd(const std::string& adPlacement, Engine::Action callback) {

@@ -32,7 +32,9 @@ class AdsManager final : public LastingSingleton<AdsManager> {
   bool IsRewardedAdReady() const { return IsReady(Engine::AdFormat::Rewarded); }
 
   void ShowInterstitialAd(const std::string& adPlacement);
-  bool IsInterstitialReady() const { return _interstitialAdsEnabled && IsReady(Engine::AdFormat::Interstitial); }
+  bool IsInterstitialReady() const {
+    return _interstitialAdsEnabled && IsReady(Engine::AdFormat::Interstitial);
+  }
   void LoadInterstitialAd();
 
   // Shows the consent form again. The new answer holds at once.
@@ -49,6 +51,7 @@ class AdsManager final : public LastingSingleton<AdsManager> {
   Engine::Routine FollowConsent();
   Engine::Routine InitializeAdharbor();
   void OnInitializationCompleted();
+  void InitializeInterstitialAds();
 
   bool IsReady(Engine::AdFormat format) const;
   void OnAdEvent(const Engine::AdEvent& event);

@@ -114,7 +114,7 @@ Engine::Sequence RewardChest::Open() {
       .Append(Tweens::Scale(*_counter, 1, CounterSeconds).SetEase(Ease::OutBack));
 }
 
-void RewardChest::ShowOpened() {
+void RewardChest::ResetChest() {
   PlayGlow();
   _chest->SetLocalScale(1);
   _chestLid->SetLocalRotation(Engine::Euler(ChestLidOpenRotation));

@@ -25,7 +25,7 @@ class RewardChest final : public Engine::Component {
   // Squats, springs up and throws its lid back; then the counter pops up.
   Engine::Sequence Open();
   // Where Open would leave it.
-  void ShowOpened();
+  void ResetChest();
   // The jolt with which a card leaves it.
   Engine::Tween Punch();
   void SetCardsAmount(size_t amount);

@@ -96,7 +96,10 @@ void RewardsView::OnShown() {
   _state = CollectingRewardsState::OpenChest;
   ScenebitExtensions::UnlockCanvas(*_canvasGroup);
   _skipAllButton->SetActive(true);
+  AnimateOpenChest();
+}
 
+void RewardsView::AnimateOpenChest() {
   GeneralServicesManager::Sounds().PlayChestGemOpenSfx();
   _chest->SetCardsAmount(CardsLeft());
   _currentAnimation = _chest->Open().OnComplete(*this, &RewardsView::ShowNextCard);
@@ -159,7 +162,7 @@ void RewardsView::SkipAll() {
   _currentRewardId = _rewards->List().size();
   OnCardAnimationCompleted();
 
-  _chest->ShowOpened();
+  _chest->ResetChest();
   _chest->SetCardsAmount(CardsLeft());
   ShowSummary();
 }

@@ -40,6 +40,7 @@ class RewardsView final : public Engine::Component, public Ui::IClickHandler {
   bool IsWaitingForTap() const;
 
   void OnShown();
+  void AnimateOpenChest();
   void ShowNextCard();
   void OnCardAnimationCompleted();
   void HideCards();

@@ -3,6 +3,7 @@
 #include "shell/kit/kit.h"
 #include "shell/shop/gem_pack_shop_view.h"
 #include "shell/shop/iap_manager.h"
+#include "shell/shop/product_banner.h"
 #include "shell/shop/remove_ads_shop_view.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/monetization_service.h"
@@ -11,7 +12,7 @@ namespace Brinehold {
 namespace {
 
 constexpr int PackColumns = 2;
-constexpr float NoticePictureSize = 260;
+constexpr float NoticePictureSize = 620;
 
 }  // namespace
 
@@ -32,11 +33,9 @@ void PacksShopTab::RefreshTab(bool isActive) {
 void SpecialOffersShopTab::Build(Kit& ui) {
   _removeAdsShopView = ui.View<RemoveAdsShopView>();
   _soldOutNotice = ui.Column([&] {
-                       ui.Icon(Sprite{"shop/no_ads"}, NoticePictureSize);
-                       ui.Label(Style::Hint, "You sail without adverts already.\nThank you, Captain!");
-                     })
-                       .Gap(Theme::Gap)
-                       .Justify(Ui::Align::Center);
+                       ui.View<ProductBanner>(NoticePictureSize).Grow()->SetPicture(Sprite{"ships/galleon"});
+                       ui.Label(Style::Message, "You sail without adverts already.\nThank you, Captain!");
+                     }).Gap(Theme::Gap);
   GameServicesManager::Instance().GetMonetizationService().OnAdsRemoved.Subscribe(
       *this, &SpecialOffersShopTab::RefreshOffers);
 }

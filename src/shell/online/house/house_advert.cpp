@@ -18,7 +18,7 @@ struct Poster {
 constexpr Poster Posters[] = {
     {"ships/galleon", "Bigger is better", "More cannons. More cargo. More ship."},
     {"islands/palm", "Take a new street", "There is an island round every corner."},
-    {"shop/cannonballs", "Mind the pirates", "A wise captain never sails empty."},
+    {"ships/pirate", "Mind the pirates", "A wise captain never sails empty."},
 };
 
 constexpr float PictureSize = 760;
@@ -65,7 +65,8 @@ void HouseAdvert::Update() {
   if (_elapsed >= Seconds) return End(true);
   _picture->SetAnchoredPosition({0, BobHeight * std::sin(_elapsed * BobRadiansPerSecond)});
   _progress->SetValue(_elapsed / Seconds);
-  _progress->SetText(fmt::format("{} in {}", _isRewarded ? "Reward" : "Closes", std::ceil(Seconds - _elapsed)));
+  _progress->SetText(
+      fmt::format("{} in {}", _isRewarded ? "Reward" : "Closes", std::ceil(Seconds - _elapsed)));
 }
 
 void HouseAdvert::End(bool wasWatched) {
