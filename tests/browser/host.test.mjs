@@ -16,6 +16,7 @@ test("boots, draws at no more than twice the page's pixels, and takes a touch", 
   assert.equal(await phone.page.evaluate(() => document.getElementById("game").width), 720);
   await assertDraws(phone, "launch");
 
+  await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
   await phone.tap("@SettingsButton");
   await phone.expect("@CloseButton");
@@ -25,6 +26,7 @@ test("boots, draws at no more than twice the page's pixels, and takes a touch", 
 test("turns the picture and the touches on a phone that is held the other way", async (t) => {
   const phone = await Phone.open(t, { device: { viewport: { width: 844, height: 390 } } });
   await phone.launch();
+  await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
   await phone.tap("@SettingsButton");
   await phone.expect("@CloseButton");
