@@ -11,9 +11,10 @@ namespace Brinehold {
 namespace {
 
 // A long lens, so that the far levels lie as far apart on screen as the near ones.
-constexpr MapFraming Framing{.Pitch = 56, .FieldOfView = 30, .Distance = 290, .Nearest = 190, .Furthest = 320};
+constexpr MapFraming Framing{
+    .Pitch = 56, .FieldOfView = 30, .Distance = 290, .Nearest = 190, .Furthest = 320};
 constexpr float ReferenceTallness = 16.0f / 9;
-constexpr float ShadeHeight = 420;
+constexpr float ShadeHeight = 300;
 constexpr float ShadeOpacity = 0.75f;
 
 // A taller phone sees further, and as much of the width. After a battle it still lies on its side.
@@ -25,10 +26,16 @@ MapFraming FramingForScreen() {
   return framing;
 }
 
-// The map's own signs fade into this as they pass under the top bar.
-void BuildShade(Kit& ui) {
-  ui.Shape({.Top = Theme::Navy.WithAlpha(ShadeOpacity), .Bottom = Theme::Navy.WithAlpha(0)})
-      .Height(ShadeHeight).AlignSelf(Ui::Align::Stretch, Ui::Align::Start).Untouchable();
+// The map's own signs fade into these as they pass under the two bars.
+void BuildShades(Kit& ui) {
+  const auto shade = [&](Ui::Align edge, float top, float bottom) {
+    ui.Shape({.Top = Theme::Navy.WithAlpha(top), .Bottom = Theme::Navy.WithAlpha(bottom)})
+        .Height(ShadeHeight)
+        .AlignSelf(Ui::Align::Stretch, edge)
+        .Untouchable();
+  };
+  shade(Ui::Align::Start, ShadeOpacity, 0);
+  shade(Ui::Align::End, 0, ShadeOpacity);
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ void BuildMapSagaScene(const AppOptions& /*options*/) {
   auto& loader = Engine::Spawn<MapSagaViewLoader>(nullptr, camera.Movement);
 
   Kit ui;
-  ui.ScreenCanvas(0, [&] { BuildShade(ui); });
+  ui.ScreenCanvas(0, [&] { BuildShades(ui); });
   BuildHud(ui, [&] { ui.View<MapSagaBar>(loader); });
 }
 

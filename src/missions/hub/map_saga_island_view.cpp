@@ -23,6 +23,7 @@ using namespace Engine;
 
 const Vec3 IslandSize{66, 16, 96};
 const Vec3 SignOffset{0, 0, -52};
+constexpr float SignPull = 0.4f;  // Towards the middle, away from the buttons at the sides of the screen.
 constexpr float SignIconSize = 56;
 constexpr Ui::Insets SignPadding{22, 8, 26, 10};
 constexpr SimpleClouds::Settings IslandClouds{
@@ -54,7 +55,8 @@ void MapSagaIslandView::Init(const MapSagaIsland* island) {
   } else {
     _clouds->ShowClouds(false);
   }
-  if (island) MapMarker::Pin(GetObject(), SignOffset, [this](Kit& ui) { BuildSign(ui); });
+  const Vec3 signOffset = SignOffset - Axis::Right * (SignPull * GetObject().Position().x);
+  if (island) MapMarker::Pin(GetObject(), signOffset, [this](Kit& ui) { BuildSign(ui); });
 }
 
 // An open island shows its name and its stars, a locked one how many stars it asks for.
@@ -67,7 +69,8 @@ void MapSagaIslandView::BuildSign(Kit& ui) const {
       ui.Icon(Sprite{isOpen ? "icons/swords" : "icons/lock"}, SignIconSize);
       ui.Column([&] {
           if (isOpen) ui.Label(Style::Hud, preset.IslandName);
-          ui.IconLabel(Sprite{"currency/star"}, Style::HudSmall, fmt::format(Constants::ProgressSourceText, stars, goal));
+          ui.IconLabel(Sprite{"currency/star"}, Style::HudSmall,
+                       fmt::format(Constants::ProgressSourceText, stars, goal));
         }).Align(Ui::Align::Start);
     })
       .Name("IslandSign")

@@ -12,7 +12,8 @@ namespace Brinehold {
 
 void MapSagaIslandsController::Assemble() {
   for (const Engine::Vec3 site : HubScenery::SagaIslandSites) {
-    Engine::Object& island = GetObject().CreateChild(fmt::format("SagaIsland{}", _mapSagaIslandViews.size() + 1));
+    Engine::Object& island =
+        GetObject().CreateChild(fmt::format("SagaIsland{}", _mapSagaIslandViews.size() + 1));
     island.SetLocalPosition(site);
     _mapSagaIslandViews.emplace_back(island.Add<MapSagaIslandView>());
   }

@@ -28,11 +28,12 @@ constexpr float BoltFanDegrees = 14;
 
 void ExtraEnergyPopup::Build(Kit& ui) {
   BuildWindow(ui, "Extra Energy", [&] {
-    ui.Label(Style::Message, "Every mission takes energy. It comes back with time, or you can top it up now.");
+    ui.Label(Style::Message,
+             "Every mission takes energy. It comes back with time, or you can top it up now.");
     ui.Grid(2, [&] {
-_freeExtraEnergyText = BuildOffer(ui, 1, [&] {
- _claimFreeExtraEnergyButton = ui.View<AdButton>("Free").Name("ClaimFreeExtraEnergyButton");
-});
+        _freeExtraEnergyText = BuildOffer(ui, 1, [&] {
+          _claimFreeExtraEnergyButton = ui.View<AdButton>("Free").Name("ClaimFreeExtraEnergyButton");
+        });
         _buyExtraEnergyText = BuildOffer(ui, RefillBolts, [&] {
           _buyExtraEnergyButton = ui.View<CurrencyButton>(CurrencyType::Gold).Name("BuyExtraEnergyButton");
         });
@@ -41,14 +42,18 @@ _freeExtraEnergyText = BuildOffer(ui, 1, [&] {
 
   _claimFreeExtraEnergyButton->RegisterButton(*this, &ExtraEnergyPopup::ClaimFreeEnergy);
   _buyExtraEnergyButton->OnClickAction.Subscribe(*this, &ExtraEnergyPopup::BuyExtraEnergy);
-  _buyExtraEnergyButton->RegisterValidationCallback([] { return !SagaService().GetMapSaga().HasMaxEnergy(); });
+  _buyExtraEnergyButton->RegisterValidationCallback(
+      [] { return !SagaService().GetMapSaga().HasMaxEnergy(); });
 }
 
 Ref<Ui::Label> ExtraEnergyPopup::BuildOffer(Kit& ui, int bolts, const Engine::Action& button) {
   Ref<Ui::Label> amount;
   ui.CardColumn([&] {
       ui.Seascape([&] {
-          ui.Image("shapes/rays").Size(RaysSize).Anchor(Ui::Anchor::Center).Tint(Theme::White.WithAlpha(0.4f));
+          ui.Image("shapes/rays")
+              .Size(RaysSize)
+              .Anchor(Ui::Anchor::Center)
+              .Tint(Theme::White.WithAlpha(0.4f));
           for (int bolt = 0; bolt < bolts; ++bolt) {
             const float fromMiddle = bolt - (bolts - 1) / 2.0f;
             ui.Icon(Sprite{"currency/energy"}, BoltSize)
@@ -78,7 +83,8 @@ void ExtraEnergyPopup::OnEnergyChanged(int /*energy*/, bool hasMaxEnergy) {
 }
 
 void ExtraEnergyPopup::ClaimFreeEnergy() {
-  AdsManager::Instance().TryToShowRewardedAd(Ads::ExtraEnergy, Engine::Guarded(*this, [this] { AddFreeEnergy(); }));
+  AdsManager::Instance().TryToShowRewardedAd(Ads::ExtraEnergy,
+                                             Engine::Guarded(*this, [this] { AddFreeEnergy(); }));
 }
 
 void ExtraEnergyPopup::AddFreeEnergy() {

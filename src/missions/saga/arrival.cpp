@@ -10,7 +10,8 @@
 namespace Brinehold {
 
 void Arrival::CountForQuests(std::string_view destinationId) {
-  GameServicesManager::Instance().GetQuestsService().SetQuestTaskProgress(QuestNode::GetDestinationTaskId(destinationId));
+  GameServicesManager::Instance().GetQuestsService().SetQuestTaskProgress(
+      QuestNode::GetDestinationTaskId(destinationId));
 }
 
 void Arrival::LandPassengers(const Engine::Owner& place, std::string_view destinationId) {

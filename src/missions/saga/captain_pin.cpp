@@ -21,10 +21,20 @@ constexpr float BobSeconds = 0.7f;
 void CaptainPin::Build(Kit& ui) {
   ui.Self().Untouchable();
   _pin = ui.Stack([&] {
-      ui.Shape(Theme::White, RimWidth).Size(TipSize).Anchor(Ui::Anchor::Bottom, {0, TipLength}).Pivot(Ui::Anchor::Center).Rotate(45);
-      ui.Shape({.Top = Theme::Sea, .Bottom = Theme::Navy, .Radius = Ui::FullyRound, .Border = RimWidth, .BorderColor = Theme::White});
-      _portrait = ui.Image().Fill(RimWidth);
-    }).Size(HeadSize).Margin({.Bottom = TipLength});
+             ui.Shape(Theme::White, RimWidth)
+                 .Size(TipSize)
+                 .Anchor(Ui::Anchor::Bottom, {0, TipLength})
+                 .Pivot(Ui::Anchor::Center)
+                 .Rotate(45);
+             ui.Shape({.Top = Theme::Sea,
+                       .Bottom = Theme::Navy,
+                       .Radius = Ui::FullyRound,
+                       .Border = RimWidth,
+                       .BorderColor = Theme::White});
+             _portrait = ui.Image().Fill(RimWidth);
+           })
+             .Size(HeadSize)
+             .Margin({.Bottom = TipLength});
   _portrait->SetRadius(HeadSize / 2 - RimWidth);
 }
 

@@ -24,11 +24,13 @@ void EnergyPanel::Start() {
 void EnergyPanel::OnEnergyChanged(int energy, bool /*hasMaxEnergy*/) {
   RefreshEnergyText(energy);
   _pulse.Complete();
-  _pulse = Engine::Tweens::PunchScale(_energyDescText->Icon().GetObject(), Engine::Vec3{IconPunch}, Constants::HalfSecond);
+  _pulse = Engine::Tweens::PunchScale(_energyDescText->Icon().GetObject(), Engine::Vec3{IconPunch},
+                                      Constants::HalfSecond);
 }
 
 void EnergyPanel::RefreshEnergyText(int currentEnergy) {
-  _energyDescText->SetText(fmt::format(Constants::ProgressSourceText, currentEnergy, SagaService().GetMapSaga().GetMaxEnergy()));
+  _energyDescText->SetText(
+      fmt::format(Constants::ProgressSourceText, currentEnergy, SagaService().GetMapSaga().GetMaxEnergy()));
 }
 
 }  // namespace Brinehold

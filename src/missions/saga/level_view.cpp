@@ -54,7 +54,8 @@ void LevelView::Build(Kit& ui) {
       .Size(BadgeSize)
       .Anchor(Anchor::BottomRight, BadgeOffset)
       .Pivot(Anchor::Center)
-      .Background({.Top = Theme::Wood, .Radius = Ui::FullyRound, .Border = BadgeRim, .BorderColor = Theme::Paper})
+      .Background(
+          {.Top = Theme::Wood, .Radius = Ui::FullyRound, .Border = BadgeRim, .BorderColor = Theme::Paper})
       .Untouchable();
 }
 
@@ -71,12 +72,9 @@ void LevelView::Setup(int levelId, int islandId) {
   if (isUnlocked) {
     ShowUnlocked();
   } else {
-    ShowLocked();
+    GetObject().SetLocalScale(LockedScale);
   }
 }
-
-// It keeps in the background, and the map can be dragged by it.
-void LevelView::ShowLocked() { Kit{*this}.Self().Scale(LockedScale).Untouchable(); }
 
 void LevelView::ShowUnlocked() {
   const int levelId = _levelData->LevelId;
@@ -108,7 +106,11 @@ void LevelView::ShowStars(int stars) {
 
 void LevelView::Beckon() {
   Kit ui{*this};
-  ui.View<Sunburst>(Theme::Gold, GlowSize).Anchor(Anchor::Center).Untouchable().GetObject().SetSiblingIndex(0);
+  ui.View<Sunburst>(Theme::Gold, GlowSize)
+      .Anchor(Anchor::Center)
+      .Untouchable()
+      .GetObject()
+      .SetSiblingIndex(0);
   ui.View<CaptainPin>().Anchor(Anchor::Top).Pivot(Anchor::Bottom);
 }
 

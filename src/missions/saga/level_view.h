@@ -15,7 +15,6 @@ class LevelView final : public Engine::Component {
   void StartMission();
 
  private:
-  void ShowLocked();
   void ShowUnlocked();
   void ShowStars(int stars);
   void Beckon();

@@ -2,19 +2,23 @@
 
 #include <functional>
 
+#include "engine/ui/pointer.h"
 #include "shell/kit/kit_fwd.h"
 
 namespace Brinehold {
 
 // A piece of interface that is pinned to a place on a map. It faces the camera and keeps its size on screen,
 // so that it can be read and tapped at any distance.
-class MapMarker final : public Engine::Component {
+class MapMarker final : public Engine::Component, public Ui::IDragHandler {
  public:
   // `contents` fills a stack whose middle lies `offset` metres from the place.
-  static Engine::Object& Pin(Engine::Object& place, Engine::Vec3 offset, const std::function<void(Kit&)>& contents);
+  static Engine::Object& Pin(Engine::Object& place, Engine::Vec3 offset,
+                             const std::function<void(Kit&)>& contents);
 
  private:
   void LateUpdate() override;
+  // A drag is the camera's. Taking it here keeps it from ending as a click on one of the marker's buttons.
+  void OnDrag(const Ui::Pointer&) override {}
 };
 
 }  // namespace Brinehold

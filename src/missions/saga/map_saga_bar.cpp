@@ -12,42 +12,47 @@
 namespace Brinehold {
 namespace {
 
-constexpr float BackButtonSize = 140;
-constexpr float NameSize = 68;
-constexpr float NameRise = 36;
+constexpr float BackButtonSize = 128;
+constexpr float NameSize = 54;
 
 }  // namespace
 
 void MapSagaBar::Build(Kit& ui) {
-  _islandName = ui.Label(Style::Banner).Name("IslandName").Anchor(Ui::Anchor::Top, {0, NameRise});
-  _islandName->SetFontSize(NameSize);
-
   ui.Row([&] {
-      ui.IconButton(Sprite{"shapes/left"}, Tone::Wood, BackButtonSize).Name("BackButton").OnClick(*this, &MapSagaBar::ReturnToArchipelago);
-      ui.Spacer();
+      ui.IconButton(Sprite{"shapes/left"}, Tone::Wood, BackButtonSize)
+          .Name("BackButton")
+          .OnClick(*this, &MapSagaBar::ReturnToArchipelago);
+      _islandName = ui.Label(Style::Banner).Name("IslandName").Grow().Margin({.Left = Theme::SmallGap});
       ui.View<StarsPanel>();
       ui.View<EnergyPanel>();
-      _extraEnergyButton = ui.IconButton(Sprite{"shapes/plus"}, Tone::Go).Name("ExtraEnergyButton")
+      _extraEnergyButton = ui.IconButton(Sprite{"shapes/plus"}, Tone::Go)
+                               .Name("ExtraEnergyButton")
                                .OnClick(*this, &MapSagaBar::ShowExtraEnergyPopup);
     })
       .Gap(Theme::SmallGap)
       .AlignSelf(Ui::Align::Stretch, Ui::Align::End);
+  _islandName->SetFontSize(NameSize);
+  _islandName->SetAlignment(Engine::Text::Alignment::Left);
 }
 
 void MapSagaBar::Start() {
-  _islandName->SetText(CommonGameAssets::GetMapSagaIslandPreset(SagaService().GetCurrentMapSagaIslandId()).IslandName);
+  _islandName->SetText(
+      CommonGameAssets::GetMapSagaIslandPreset(SagaService().GetCurrentMapSagaIslandId()).IslandName);
 
   MapSaga& saga = SagaService().GetMapSaga();
   saga.OnEnergyChanged.Subscribe(*this, &MapSagaBar::SetupExtraEnergyButton);
   SetupExtraEnergyButton(saga.Energy(), saga.HasMaxEnergy());
 }
 
-void MapSagaBar::SetupExtraEnergyButton(int /*energy*/, bool hasMaxEnergy) { _extraEnergyButton->SetActive(!hasMaxEnergy); }
+void MapSagaBar::SetupExtraEnergyButton(int /*energy*/, bool hasMaxEnergy) {
+  _extraEnergyButton->SetActive(!hasMaxEnergy);
+}
 
 void MapSagaBar::ShowExtraEnergyPopup() { MissionPopup::ShowExtraEnergyPopup(); }
 
 void MapSagaBar::ReturnToArchipelago() {
-  SceneLoader::Instance().LoadScene(SceneIndex::Archipelago, Engine::Guarded(*this, [this] { _viewLoader->Release(); }));
+  SceneLoader::Instance().LoadScene(SceneIndex::Archipelago,
+                                    Engine::Guarded(*this, [this] { _viewLoader->Release(); }));
 }
 
 }  // namespace Brinehold

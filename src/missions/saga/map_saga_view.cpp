@@ -63,10 +63,12 @@ Vec3 MapSagaView::FreeSideOf(const Object& building) const {
 }
 
 void MapSagaView::Load(int islandId) {
-  for (int levelId = 0; levelId < std::ssize(_levelViews); ++levelId) _levelViews[levelId]->Setup(levelId, islandId);
+  for (int levelId = 0; levelId < std::ssize(_levelViews); ++levelId)
+    _levelViews[levelId]->Setup(levelId, islandId);
 
   auto view = _specialAreaViews.begin();
-  for (auto& [regionId, area] : SagaService().GetIslandRegions(islandId)) (*view++)->Init(area, islandId, regionId);
+  for (auto& [regionId, area] : SagaService().GetIslandRegions(islandId))
+    (*view++)->Init(area, islandId, regionId);
 
   _ruins->SetupRuins(islandId, _preset.Ruins);
   CoverUnreachedRegions(islandId);
@@ -76,7 +78,8 @@ void MapSagaView::CoverUnreachedRegions(int islandId) {
   const MapSagaIsland& progress = SagaService().GetMapSaga().GetIsland(islandId);
   for (size_t index = 0; index < _preset.Regions.size(); ++index) {
     const auto isOpenHere = [&](const MapSagaLevelData& level) {
-      return _preset.FindRegion(level.RegionId) == &_preset.Regions[index] && progress.IsLevelUnlocked(level.LevelId);
+      return _preset.FindRegion(level.RegionId) == &_preset.Regions[index] &&
+             progress.IsLevelUnlocked(level.LevelId);
     };
     if (std::any_of(_preset.Levels.begin(), _preset.Levels.end(), isOpenHere)) continue;
 

@@ -13,7 +13,8 @@ using namespace Engine;
 void MapSagaViewLoader::Start() {
   const int islandId = SagaService().GetCurrentMapSagaIslandId();
   const MapSagaIslandPreset& preset = CommonGameAssets::GetMapSagaIslandPreset(islandId);
-  _view = Assets::Instantiate(*this, "MapSagaView", GetObject(), [&preset](Object& map) { map.Add<MapSagaView>(preset); });
+  _view = Assets::Instantiate(*this, "MapSagaView", GetObject(),
+                              [&preset](Object& map) { map.Add<MapSagaView>(preset); });
   _view.OnCompleted([this, islandId](const Ref<Object>& map) {
     MapSagaView& view = *map->Get<MapSagaView>();
     _camera->Init(view.CameraRigStartingPosition(islandId), view.CameraBounds());

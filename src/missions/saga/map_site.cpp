@@ -16,7 +16,7 @@ namespace {
 using namespace Engine;
 
 constexpr float Radius = 13;
-constexpr float NameWidth = 190;
+constexpr float NameWidth = 204;
 constexpr float LockSize = 52;
 constexpr Ui::Insets NamePlatePadding{14, 8, 14, 10};
 const Vec3 TapSquash{0.05f, -0.12f, 0.05f};
@@ -44,17 +44,23 @@ void MapSite::Assemble() {
 
   MapMarker::Pin(site, _markerOffset, [&](Kit& ui) {
     ui.Column([&] {
-      BuildNamePlate(ui);
-      _goods = ui.Stack([&] { BuildGoods(ui); });
-    }).Gap(Theme::SmallGap).Align(Ui::Align::Center);
+        BuildNamePlate(ui);
+        _goods = ui.Stack([&] { BuildGoods(ui); });
+      })
+        .Gap(Theme::SmallGap)
+        .Align(Ui::Align::Center);
   });
 }
 
 void MapSite::BuildNamePlate(Kit& ui) {
   ui.Column([&] {
-    _lock = ui.Icon(Sprite{"icons/lock"}, LockSize);
-    _nameText = ui.Label(Style::HudSmall).MaxWidth(NameWidth);
-  }).Name("NamePlate").Align(Ui::Align::Center).Padding(NamePlatePadding).Background(Theme::Chip, Theme::Gap);
+      _lock = ui.Icon(Sprite{"icons/lock"}, LockSize);
+      _nameText = ui.Label(Style::HudSmall).MaxWidth(NameWidth);
+    })
+      .Name("NamePlate")
+      .Align(Ui::Align::Center)
+      .Padding(NamePlatePadding)
+      .Background(Theme::Chip, Theme::Gap);
 }
 
 void MapSite::ShowSite(std::string_view name, bool isUnlocked) {

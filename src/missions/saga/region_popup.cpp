@@ -24,9 +24,11 @@ int WrongAnswerCost() { return CommonGameAssets::GetGameConstants().RegionDanger
 void RegionPopup::Build(Kit& ui) {
   BuildWindow(ui, "Liberated!", [&] {
     BuildPicture(ui);
+    _titleText = ui.Label(Style::Display).Name("RegionTitle");
     ui.Scroll([&] { _storyText = ui.Label(Style::Message).Name("StoryText"); }).Padding(Theme::Gap, 0);
     ui.Row([&] {
-        for (int answerId = 0; answerId < std::ssize(_quizAnswerButtons); ++answerId) BuildAnswer(ui, answerId);
+        for (int answerId = 0; answerId < std::ssize(_quizAnswerButtons); ++answerId)
+          BuildAnswer(ui, answerId);
       })
         .Gap(Theme::Gap)
         .Justify(Ui::Align::Center);
@@ -35,10 +37,8 @@ void RegionPopup::Build(Kit& ui) {
 }
 
 void RegionPopup::BuildPicture(Kit& ui) {
-  ui.Seascape([&] {
-      _picture = ui.Image().Fill();
-      _titleText = ui.Chip().Name("RegionTitle").Anchor(Ui::Anchor::Bottom, {0, Theme::SmallGap});
-    }).Aspect(PictureAspect);
+  _picture = ui.Image().Aspect(PictureAspect);
+  _picture->SetRadius(Theme::Radius);
   _picture->SetFit(Ui::Image::Fit::Cover);
 }
 
@@ -51,8 +51,8 @@ void RegionPopup::BuildAnswer(Kit& ui, int answerId) {
 void RegionPopup::ShowPopup(const MapSagaIslandRegion& region) {
   _story = &region.Story;
   _picture->SetSprite(Sprite{region.SpecialAreaAddress()});
-  _titleText->SetText(
-      fmt::format("<color={}>{} {}</color>", region.GetRegionHexColorRarity(), RegionText, region.RegionName));
+  _titleText->SetText(fmt::format("<color={}>{} {}</color>", region.GetRegionHexColorRarity(), RegionText,
+                                  region.RegionName));
   _storyText->SetText(_story->Story);
   for (size_t answerId = 0; answerId < _quizAnswerButtons.size(); ++answerId)
     _quizAnswerButtons[answerId]->SetIcon(_story->QuizData.at(answerId));

@@ -28,7 +28,7 @@ class RegionPopup final : public Popup {
   static void PayForWrongAnswer();
 
   Ref<Ui::Image> _picture;
-  Ref<IconText> _titleText;
+  Ref<Ui::Label> _titleText;
   Ref<Ui::Label> _storyText;
   std::array<Ref<PushButton>, MapSagaIslandRegionStory::AnswerCount> _quizAnswerButtons;
   const MapSagaIslandRegionStory* _story = nullptr;

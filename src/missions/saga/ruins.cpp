@@ -18,7 +18,10 @@ void Ruins::BuildGoods(Kit& ui) {
   ui.Panel([&] {
       ui.View<Sunburst>(Theme::Gold, GlowSize).Untouchable();
       _ruinIcon = ui.Icon({}, ArtifactSize).Name("RuinIcon");
-      _defeatedMark = ui.Icon(Sprite{"shapes/check"}).Name("DefeatedMark").Tint(Theme::Lime).Anchor(Ui::Anchor::BottomRight);
+      _defeatedMark = ui.Icon(Sprite{"shapes/check"})
+                          .Name("DefeatedMark")
+                          .Tint(Theme::Lime)
+                          .Anchor(Ui::Anchor::BottomRight);
     }).Size(ArtifactSize);
 }
 
@@ -32,7 +35,8 @@ void Ruins::SetupRuins(int islandId, const RuinsInfo& ruins) {
 
 void Ruins::OnTapped() {
   PopupManager::Show<MissionPopup>(*this, [this](MissionPopup& popup) {
-    popup.ShowPopup(SagaMissions::CreateRuinsMission(_islandId), _ruinsInfo->GetMissionObjectives(), _ruinsInfo->EnemiesData);
+    popup.ShowPopup(SagaMissions::CreateRuinsMission(_islandId), _ruinsInfo->GetMissionObjectives(),
+                    _ruinsInfo->EnemiesData);
   });
 }
 

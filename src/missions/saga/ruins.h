@@ -9,7 +9,8 @@ struct RuinsInfo;
 // An island's last battle, which opens once all of its levels are won. Its artifact hovers beside it.
 class Ruins final : public MapSite {
  public:
-  Ruins(Ref<Engine::Object> building, Engine::Vec3 markerOffset) : MapSite(std::move(building), markerOffset) {}
+  Ruins(Ref<Engine::Object> building, Engine::Vec3 markerOffset)
+      : MapSite(std::move(building), markerOffset) {}
 
   void SetupRuins(int islandId, const RuinsInfo& ruins);
 

@@ -22,13 +22,15 @@ std::shared_ptr<MapSagaMission> CreateCurrentMission(int islandId, const MapSaga
     OnCurrentMissionCompleted(static_cast<MapSagaMission&>(mission), islandId, levelId);
   };
   return std::make_shared<MapSagaMission>(
-      level.MissionType, level.CreateObjectivesMap(SagaService().GetCurrentIslandLevelResults(islandId, levelId)),
+      level.MissionType,
+      level.CreateObjectivesMap(SagaService().GetCurrentIslandLevelResults(islandId, levelId)),
       level.MainObjective.ObjectiveId, onCompleted, islandId, levelId,
       *GetMapSagaIslandPreset(islandId).FindRegion(level.RegionId));
 }
 
 void OnCurrentMissionCompleted(const MapSagaMission& mission, int islandId, int levelId) {
-  const std::optional<UnlockedRegion> unlocked = SagaService().OnMapSagaMissionCompleted(mission, islandId, levelId);
+  const std::optional<UnlockedRegion> unlocked =
+      SagaService().OnMapSagaMissionCompleted(mission, islandId, levelId);
   if (!unlocked) return;
 
   const MapSagaIslandRegion* region = GetMapSagaIslandPreset(islandId).FindRegion(unlocked->RegionId);
@@ -48,7 +50,8 @@ void OnRuinsMissionCompleted(const IMission& mission, int islandId) {
   if (!mission.IsObjectiveAchieved(mission.MainObjectiveId())) return;
 
   const RuinsInfo& ruins = GetMapSagaIslandPreset(islandId).Ruins;
-  std::vector<Reward> rewards = ruins.GetRuinsRewards(SagaService().AreRuinsDefeated(islandId, ruins.RuinsId));
+  std::vector<Reward> rewards =
+      ruins.GetRuinsRewards(SagaService().AreRuinsDefeated(islandId, ruins.RuinsId));
   SagaService().OnRuinsDefeated(islandId, ruins);
   PopupManager::ShowRewardsView(std::move(rewards), {}, Constants::HalfSecond);
 }

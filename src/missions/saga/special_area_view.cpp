@@ -34,7 +34,8 @@ void SpecialAreaView::BuildGoods(Kit& ui) {
   ui.Column([&] {
       ui.Panel([&] {
           _readyGlow = ui.View<Sunburst>(Theme::Gold, GlowSize).Untouchable();
-          _freeItemButton = ui.ItemPicture(ItemSize).Store(_itemAvatar).Name("FreeItemButton").With<Ui::Button>();
+          _freeItemButton =
+              ui.ItemPicture(ItemSize).Store(_itemAvatar).Name("FreeItemButton").With<Ui::Button>();
         }).Size(ItemSize);
       _infoText = ui.Label(Style::HudSmall).Name("InfoText").Width(InfoWidth);
       _timerText = ui.Label(Style::Hud).Name("TimerText");
@@ -79,23 +80,27 @@ void SpecialAreaView::OnFreeResourceButtonClick() {
   if (!HasFreeResource() || !IsFreeResourceDue()) return;
   _freeItemButton->SetInteractable(false);
 
-  const ItemPreset& item = *CommonGameAssets::GetItemPreset(*_currentSpecialAreaData->GeneratedFreeResourceId());
+  const ItemPreset& item =
+      *CommonGameAssets::GetItemPreset(*_currentSpecialAreaData->GeneratedFreeResourceId());
   _currentSpecialAreaData->GiveFreeResource();
   SagaService().SetIsDirty(true);  // The hold is about to be saved, and the new wait must be saved with it.
 
   GeneralServicesManager::Sounds().PlayGetItemSfx();
-  GameNotificationsController::Instance().ShowNotification({fmt::format("+1 {}", item.ItemName), item.ItemIcon});
+  GameNotificationsController::Instance().ShowNotification(
+      {fmt::format("+1 {}", item.ItemName), item.ItemIcon});
   SetNewResource();
 }
 
 void SpecialAreaView::SetNewResource() {
-  _punch = Engine::Tweens::PunchScale(_freeItemButton->GetObject(), Engine::Vec3{ItemPunch}, Constants::HalfSecond)
-               .OnComplete(*this, &SpecialAreaView::RefreshResourceImage);
+  _punch =
+      Engine::Tweens::PunchScale(_freeItemButton->GetObject(), Engine::Vec3{ItemPunch}, Constants::HalfSecond)
+          .OnComplete(*this, &SpecialAreaView::RefreshResourceImage);
 }
 
 void SpecialAreaView::RefreshResourceImage() {
   if (!HasFreeResource()) return;
-  const ItemPreset& item = *CommonGameAssets::GetItemPreset(*_currentSpecialAreaData->GeneratedFreeResourceId());
+  const ItemPreset& item =
+      *CommonGameAssets::GetItemPreset(*_currentSpecialAreaData->GeneratedFreeResourceId());
   _itemAvatar->Show(item.ItemIcon, item.Rarity);
 
   const bool isAvailable = IsFreeResourceDue();

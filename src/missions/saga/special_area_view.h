@@ -12,7 +12,8 @@ class SpecialAreaData;
 // A region's plantation or village on the map. A tap opens its store; beside it waits its free good.
 class SpecialAreaView final : public MapSite {
  public:
-  SpecialAreaView(Ref<Engine::Object> building, Engine::Vec3 markerOffset) : MapSite(std::move(building), markerOffset) {}
+  SpecialAreaView(Ref<Engine::Object> building, Engine::Vec3 markerOffset)
+      : MapSite(std::move(building), markerOffset) {}
 
   // The data belongs to the map saga, which outlives every scene.
   void Init(SpecialAreaData& data, int mapSagaIslandId, const std::string& regionId);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/picking.h"
 #include "shell/camera/blendview_camera_controller.h"
 
@@ -11,6 +12,12 @@ namespace {
 constexpr float EditorPanSpeed = 125;
 constexpr float ZoomSpeed = 10;
 constexpr float SmallestMovePixels = 2;
+
+// A sign that stands on the map counts as part of the map.
+bool IsOverScreenInterface(Engine::Vec2 point) {
+  const Engine::Ref<Engine::Object> hit = Engine::Ui::PickInterface(point);
+  return hit && hit->GetInParent<Engine::Ui::Canvas>()->IsOnScreen();
+}
 
 }  // namespace
 
@@ -36,7 +43,7 @@ void CameraMovementController::Awake() {
 
 void CameraMovementController::Update() {
   if (!_camera || _isLocked) return;
-  if (IsTouchingTheScreen() && Ui::IsPointerOverInterface()) return;
+  if (IsTouchingTheScreen() && IsOverScreenInterface(Input::Touches()[0].Position)) return;
   HandleMovementInput();
 }
 

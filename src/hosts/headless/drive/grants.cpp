@@ -86,6 +86,14 @@ Gift ActiveShip(Arguments& arguments) {
   };
 }
 
+Gift Energy(Arguments& arguments) {
+  return [amount = TakeCount(arguments, "an amount")](GameServicesManager& services) {
+    MapSagaService& saga = services.GetMapSagaService();
+    saga.ConsumeEnergy(saga.GetCurrentEnergy());
+    saga.AddEnergy(amount);
+  };
+}
+
 void WinLevel(MapSagaService& saga, int islandId, const MapSagaLevelData& level) {
   ObjectivesMap objectives = level.CreateObjectivesMap({});
   for (auto& objective : objectives) objective.second = true;
@@ -130,6 +138,7 @@ const std::map<std::string, Gift (*)(Arguments&)> Gifts = {
     {"goods", Goods},
     {"crew", CrewMember},
     {"ship", ActiveShip},
+    {"energy", Energy},
     {"levels", Levels},
     {"tutorial", Tutorial},
 };
@@ -163,7 +172,8 @@ Step Reveal(Arguments& arguments) {
 Command RevealCommand() { return {"gold|gems|experience|ID N ...", Reveal}; }
 
 Command GrantCommand() {
-  return {"gold|gems|experience|skill-points|ammo|levels N, goods ID N, crew|ship ID, tutorial", Grant};
+  return {"gold|gems|experience|skill-points|ammo|energy|levels N, goods ID N, crew|ship ID, tutorial",
+          Grant};
 }
 
 }  // namespace Brinehold::Drive
