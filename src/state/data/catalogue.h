@@ -14,6 +14,7 @@
 #include "state/data/iap_product_preset.h"
 #include "state/data/island_preset.h"
 #include "state/data/item_preset.h"
+#include "state/data/land_battle_presets.h"
 #include "state/data/map_saga_presets.h"
 #include "state/data/quests_preset.h"
 #include "state/data/ship_preset.h"
@@ -70,6 +71,7 @@ struct Catalogue {
   IslandPreset AnchorPreset;
   ActivityPresets Activities;
   std::vector<MapSagaIslandPreset> MapSagaIslands;
+  LandBattlePresets LandBattles;
   QuestsPreset Quests;
   std::vector<ShipPreset> Ships;
   std::vector<CrewMemberPreset> CrewMembers;

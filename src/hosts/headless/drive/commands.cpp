@@ -6,6 +6,7 @@
 #include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/grants.h"
 #include "hosts/headless/drive/hand.h"
+#include "hosts/headless/drive/land_commander.h"
 #include "hosts/headless/drive/launches.h"
 #include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
@@ -180,6 +181,7 @@ const Commands& StandardCommands() {
       {"ask-consent", Plain([](Driver& driver) { driver.Device().HasAllowedAds = false; })},
 
       {"grant", GrantCommand()},
+      {"battle", BattleCommand()},
       {"reveal", RevealCommand()},
       {"launch", LaunchCommand()},
 

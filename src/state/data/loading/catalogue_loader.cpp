@@ -26,6 +26,7 @@ constexpr FileReader FileReaders[] = {
     {"ships.json", Readers::ReadShips},
     {"crew.json", Readers::ReadCrew},
     {"map_saga.json", Readers::ReadMapSaga},
+    {"land_battles.json", Readers::ReadLandBattles},
     {"quests.json", Readers::ReadQuests},
     {"tutorials.json", Readers::ReadTutorials},
     {"products.json", Readers::ReadProducts},

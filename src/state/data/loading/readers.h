@@ -20,6 +20,7 @@ void ReadActivities(const DataNode& root, Catalogue& catalogue);
 void ReadShips(const DataNode& root, Catalogue& catalogue);
 void ReadCrew(const DataNode& root, Catalogue& catalogue);
 void ReadMapSaga(const DataNode& root, Catalogue& catalogue);
+void ReadLandBattles(const DataNode& root, Catalogue& catalogue);
 void ReadQuests(const DataNode& root, Catalogue& catalogue);
 void ReadTutorials(const DataNode& root, Catalogue& catalogue);
 void ReadProducts(const DataNode& root, Catalogue& catalogue);

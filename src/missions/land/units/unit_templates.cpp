@@ -1,0 +1,73 @@
+#include "missions/land/units/unit_templates.h"
+
+#include "engine/physics/collider.h"
+#include "missions/grid/units/unit_defaults.h"
+#include "missions/land/units/fighter_brain.h"
+#include "missions/land/units/unit_kinds.h"
+#include "missions/land/units/unit_marks.h"
+#include "shell/kit/theme.h"
+#include "state/data/catalogue.h"
+#include "state/util/helmforge_constants.h"
+
+namespace Brinehold::UnitTemplates {
+namespace {
+
+using namespace Engine;
+using Kind = UnitFigure::Kind;
+
+enum class Side { Player, Enemy };
+
+constexpr float WalkSpeed = 6.5f;
+// Slim and no taller than a fighter, so that the cells behind a unit can still be touched.
+const Vec3 TouchSize{0.9f, 1.9f, 0.9f};
+
+const LandBattlePresets& Presets() { return Catalogue::Instance().LandBattles; }
+
+void Dress(BaseUnit& unit, const std::string& model, Kind kind, Side side) {
+  Object& object = unit.GetObject();
+  object.SetLayer(HelmforgeConstants::Layers::Unit);
+  object.Add<BoxCollider>(TouchSize, Axis::Up * (TouchSize.y / 2));
+  auto& figure = Spawn<UnitFigure>(&object, model, kind, side == Side::Player ? Theme::Go : Theme::Coral);
+  Object& highlighter = object.CreateChild("Highlighter");
+  unit.SetLooks(figure, highlighter);
+  AddUnitMarks(unit, figure, highlighter, side == Side::Player);
+}
+
+void Enlist(BaseUnit& unit, const FighterPreset& preset, Side side) {
+  Dress(unit, preset.Model, Kind::Person, side);
+  unit.AttackRange = preset.AttackRange;
+  unit.MovementPoints = static_cast<float>(preset.MovementPoints);
+  unit.MovementAnimationSpeed = WalkSpeed;
+  Hexmarch::AddDefaultAbilities(unit.GetObject());
+  AddFighterBrain(unit.GetObject());
+}
+
+BaseUnit& AddFighter(Object& object, CharacterClassType characterClass) {
+  if (characterClass == CharacterClassType::Archer) return object.Add<ArcherUnit>();
+  if (characterClass == CharacterClassType::Scout) return object.Add<ScoutUnit>();
+  return object.Add<WarriorUnit>();
+}
+
+}  // namespace
+
+Template Crew(CharacterClassType characterClass) {
+  return [characterClass](Object& object) {
+    Enlist(AddFighter(object, characterClass), Presets().Crew.at(characterClass), Side::Player);
+  };
+}
+
+Template Pirate(CharacterClassType characterClass) {
+  return [characterClass](Object& object) {
+    Enlist(AddFighter(object, characterClass), Presets().Pirates.at(characterClass), Side::Enemy);
+  };
+}
+
+void Boss(Object& object) { Enlist(object.Add<WarriorUnit>(Weapons::Axe), Presets().Boss, Side::Enemy); }
+
+void Fortress(Object& object) {
+  Dress(object.Add<FortressUnit>(), Presets().FortressModel, Kind::Building, Side::Enemy);
+}
+
+void Chest(Object& object) { Dress(object.Add<ChestUnit>(), Presets().ChestModel, Kind::Thing, Side::Enemy); }
+
+}  // namespace Brinehold::UnitTemplates
