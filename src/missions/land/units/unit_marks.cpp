@@ -44,7 +44,7 @@ void AddUnitMarks(BaseUnit& unit, UnitFigure& figure, Object& highlighter, bool 
   };
   looks.UnMarkFn = looks.MarkAsDestroyedFn = as({});
   looks.MarkAsFriendlyFn = as({isPlayers ? Theme::White : Theme::Coral});
-  looks.MarkAsSelectedFn = as({Theme::Gold, Sprite{"shapes/down"}});
+  looks.MarkAsSelectedFn = as({Theme::Gold});
   looks.MarkAsReachableEnemyFn = as({Theme::Coral, Sprite{"icons/swords"}});
   looks.MarkAsFinishedFn = as({.Body = Theme::Disabled});
   unit.UnitHighlighterAggregator = looks;

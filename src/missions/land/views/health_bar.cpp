@@ -12,6 +12,7 @@ using namespace Engine;
 const Vec2 BarSize{104, 30};
 constexpr float Groove = 4;
 constexpr float SignSize = 56;
+constexpr float SignOverlap = 8;
 constexpr float SignRim = 4;
 constexpr float SignIconSize = 38;
 constexpr float SignBob = 10;
@@ -31,7 +32,7 @@ void HealthBar::Assemble() {
         _number = ui.Label(Style::HudSmall).Name("HitPointsText").Anchor(Ui::Anchor::Center);
         _sign = ui.Stack([&] { _signIcon = ui.Icon({}, SignIconSize).Anchor(Ui::Anchor::Center); })
                     .Size(SignSize)
-                    .Anchor(Ui::Anchor::Top, {0, SignSize + Groove})
+                    .Anchor(Ui::Anchor::Left, {SignOverlap - SignSize, 0})
                     .Hidden()
                     .With<Ui::Shape>(Ui::ShapeStyle{
                         .Radius = SignSize / 2, .Border = SignRim, .BorderColor = Theme::White});

@@ -4,7 +4,7 @@
 
 namespace Brinehold {
 
-// A unit's hit points over its head, and above them a sign of what the player can do with it.
+// A unit's hit points over its head, and beside them a sign of what the player can do with it.
 class HealthBar final : public Engine::Component {
  public:
   explicit HealthBar(Engine::Color color) : _color(color) {}

@@ -21,6 +21,7 @@ constexpr float StarDelay = 0.25f;
 constexpr float StarSeconds = 0.4f;
 constexpr float PictureHeight = 300;
 constexpr float RaysSize = 620;
+constexpr Color RaysColor = Theme::White.WithAlpha(0.35f);
 constexpr float RaysTurnSeconds = 24;
 constexpr float GraveSize = 250;
 
@@ -55,11 +56,12 @@ void LandMissionCompletedView::Build(Kit& ui) {
   WindowFrame& window = BuildResultWindow(ui, {}, [&] {
     ui.Row([&] {
         ui.Seascape([&] {
-            Object& rays = ui.Image("shapes/rays").Size(RaysSize).Anchor(Ui::Anchor::Center).GetObject();
+            Object& rays =
+                ui.Image("shapes/rays").Size(RaysSize).Tint(RaysColor).Anchor(Ui::Anchor::Center).GetObject();
             Tweens::Spin(rays, {0, 0, -360}, RaysTurnSeconds).SetEase(Ease::Linear).SetLoops(Forever);
             ui.Column([&] {
                 _stars = ui.Row().Justify(Ui::Align::Center);
-                _missionText = ui.Label(Style::Title).Name("MissionText");
+                _missionText = ui.Label(Style::Hud).Name("MissionText");
               })
                 .Gap(Theme::SmallGap)
                 .Padding(Theme::Gap)
