@@ -45,6 +45,22 @@ test("draws again after the GL context was lost", async (t) => {
   await assertDraws(phone, "restored");
 });
 
+test("hiding the page saves, and the saves are there after a reload", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.launch();
+  await phone.frames(2);
+  await phone.hide();
+  const readSave = () =>
+    phone.page.evaluate(() => brinehold.FS.readFile("/data/Save/Player.json", { encoding: "utf8" }));
+  const saved = await readSave();
+
+  // With no frames the game cannot write the file anew, so it must have come back from storage.
+  await phone.page.addInitScript(() => (window.requestAnimationFrame = () => 0));
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.brinehold, null, { polling: 100 });
+  assert.equal(await readSave(), saved);
+});
+
 const problems = [
   { name: "no_webgl", options: { flags: ["--disable-webgl2"] }, message: /needs WebGL 2/ },
   { name: "failed_download", options: { answers: { "release.json": 503 } }, message: /download did not finish/ },

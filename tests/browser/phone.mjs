@@ -101,6 +101,15 @@ export class Phone {
     await this.page.touchscreen.tap(x, y);
   }
 
+  // As when the player switches to another app. Returns once what the game wrote is in lasting storage.
+  async hide() {
+    await this.page.evaluate(() => {
+      Object.defineProperty(document, "hidden", { value: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await this.page.waitForFunction(() => !brinehold.page.storage.isCopying);
+  }
+
   async frames(count) {
     const start = await this.page.evaluate(() => brinehold.frameCount());
     await this.page.waitForFunction((end) => brinehold.frameCount() >= end, start + count);

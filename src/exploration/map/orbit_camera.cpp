@@ -73,7 +73,8 @@ void OrbitCamera::FollowFingers() {
   const Touch* second = nullptr;
   for (const Touch& touch : Input::Touches()) {
     if (touch.Phase == TouchPhase::Began || touch.IsOver()) std::erase(_fingers, touch.Id);
-    if (touch.Phase == TouchPhase::Began && !Ui::IsOverInterface(touch.Position)) _fingers.push_back(touch.Id);
+    if (touch.Phase == TouchPhase::Began && !Ui::IsOverInterface(touch.Position))
+      _fingers.push_back(touch.Id);
     if (std::count(_fingers.begin(), _fingers.end(), touch.Id) > 0) (first ? second : first) = &touch;
   }
 
@@ -96,7 +97,8 @@ void OrbitCamera::FitNearClip() {
 
 // The rotation is set and not derived from two positions, which far from the origin would make it tremble.
 void OrbitCamera::Place() {
-  const float zoom = InverseLerp(std::log(Nearest.Distance), std::log(Farthest.Distance), std::log(_distance));
+  const float zoom =
+      InverseLerp(std::log(Nearest.Distance), std::log(Farthest.Distance), std::log(_distance));
   const Quat rotation = Euler(Lerp(Nearest.Pitch, Farthest.Pitch, zoom), _bearing, 0);
   const Vec3 ahead = Euler(0, _bearing, 0) * Axis::Forward;
   _camera->FollowOffset = (ahead * LookAhead - rotation * Axis::Forward) * _distance;

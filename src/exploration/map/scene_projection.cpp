@@ -37,8 +37,8 @@ Engine::Vec3 SceneProjection::ToScene(Coordinate place) const {
 Coordinate SceneProjection::ToPlace(Engine::Vec3 position) const {
   const Bearings origin{_origin};
   const glm::dvec3 flat = (glm::dvec3{position} - glm::dvec3{_position}) / Diameter;
-  const glm::dvec3 point =
-      2 * flat.x * origin.East + 2 * flat.z * origin.North + (1 - flat.x * flat.x - flat.z * flat.z) * origin.Up;
+  const glm::dvec3 point = 2 * flat.x * origin.East + 2 * flat.z * origin.North +
+                           (1 - flat.x * flat.x - flat.z * flat.z) * origin.Up;
   return {glm::degrees(std::atan2(point.z, std::hypot(point.x, point.y))),
           glm::degrees(std::atan2(point.y, point.x))};
 }

@@ -4,9 +4,9 @@ const RETRY_MILLISECONDS = 3000;
 
 export class Storage {
   folder = "/data";
+  isCopying = false;
   #files;
   #hasChanges = false;
-  #isCopying = false;
 
   // Rejects when the browser forbids storage.
   async open(files) {
@@ -18,9 +18,9 @@ export class Storage {
 
   async changed() {
     this.#hasChanges = true;
-    if (this.#isCopying) return;
+    if (this.isCopying) return;
 
-    this.#isCopying = true;
+    this.isCopying = true;
     await null; // Lets the frame finish, so that all it writes goes into one copy.
     while (this.#hasChanges) {
       this.#hasChanges = false;
@@ -32,7 +32,7 @@ export class Storage {
         await new Promise((resolve) => setTimeout(resolve, RETRY_MILLISECONDS));
       }
     }
-    this.#isCopying = false;
+    this.isCopying = false;
   }
 
   #sync(fromDatabase) {
