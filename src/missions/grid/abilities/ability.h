@@ -29,6 +29,8 @@ class Ability : public Engine::Component {
   // OnAbilitySelected. Both throw std::logic_error unless they are overridden.
   virtual ActionParams Encapsulate() const;
   virtual Routine Apply(Ref<CellGrid> cellGrid, ActionParams actionParams, bool isNetworkInvoked);
+  // Whether Apply can read these parameters.
+  virtual bool IsWellFormed(const ActionParams& /*actionParams*/) const { return true; }
 
   virtual void Initialize() {}
   virtual void OnTurnStart(CellGrid& /*cellGrid*/) {}

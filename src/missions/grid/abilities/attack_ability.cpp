@@ -45,6 +45,10 @@ Routine AttackAbility::Apply(Ref<CellGrid> cellGrid, ActionParams actionParams, 
   co_await RemoteExecute(*cellGrid);
 }
 
+bool AttackAbility::IsWellFormed(const ActionParams& actionParams) const {
+  return ReadInt(actionParams, TargetIdKey).has_value();
+}
+
 void AttackAbility::Display(CellGrid& cellGrid) {
   _inAttackRange = TargetsFrom(*UnitReference->GetCell(), cellGrid);
   MarkAsTargets(_inAttackRange);

@@ -16,6 +16,7 @@ class AttackAbility : public Ability {
   bool CanPerform(CellGrid& cellGrid) override;
   ActionParams Encapsulate() const override;
   Routine Apply(Ref<CellGrid> cellGrid, ActionParams actionParams, bool isNetworkInvoked) override;
+  bool IsWellFormed(const ActionParams& actionParams) const override;
 
   void Display(CellGrid& cellGrid) override;
   void OnUnitClicked(Unit& unit, CellGrid& cellGrid) override;

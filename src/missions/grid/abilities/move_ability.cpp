@@ -46,6 +46,10 @@ Routine MoveAbility::Apply(Ref<CellGrid> cellGrid, ActionParams actionParams, bo
   co_await RemoteExecute(*cellGrid);
 }
 
+bool MoveAbility::IsWellFormed(const ActionParams& actionParams) const {
+  return ReadFloat(actionParams, DestinationXKey) && ReadFloat(actionParams, DestinationYKey);
+}
+
 void MoveAbility::OnAbilitySelected(CellGrid& cellGrid) {
   UnitReference->CachePaths(cellGrid.Cells());
   _availableDestinations = UnitReference->GetAvailableDestinations(cellGrid.Cells());

@@ -15,6 +15,7 @@ class MoveAbility : public Ability {
   bool CanPerform(CellGrid& cellGrid) override;
   ActionParams Encapsulate() const override;
   Routine Apply(Ref<CellGrid> cellGrid, ActionParams actionParams, bool isNetworkInvoked) override;
+  bool IsWellFormed(const ActionParams& actionParams) const override;
 
   void OnAbilitySelected(CellGrid& cellGrid) override;
   void Display(CellGrid& cellGrid) override;
