@@ -1,14 +1,9 @@
 #include "missions/land/effects_manager.h"
 
-#include <fmt/core.h>
-
 #include "engine/render/model_instance.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
-#include "missions/land/views/world_label.h"
 #include "shell/effects/auto_kill_effect.h"
 #include "shell/effects/particle_effects.h"
-#include "shell/kit/kit.h"
 
 namespace Brinehold {
 namespace {
@@ -19,11 +14,6 @@ constexpr float SmokeScale = 1.1f;
 constexpr float DeathScale = 0.6f;
 constexpr float DiscoveryHeight = 0.5f;
 constexpr float DiscoverySeconds = 2;
-
-constexpr float DamageSeconds = 1.1f;
-constexpr float DamageRise = 1.3f;
-constexpr float DamageScale = 0.75f;
-constexpr float DamagePopSeconds = 0.25f;
 
 constexpr float ArrowScale = 1.3f;
 constexpr float ArrowArc = 0.15f;  // The height of its flight, as a share of the distance.
@@ -53,17 +43,6 @@ void EffectsManager::ShowDeathEffect(Vec3 position, float duration) {
 
 void EffectsManager::ShowDiscovery(Vec3 ground) {
   ShowSmokeEffect(ground + Axis::Up * DiscoveryHeight, DiscoverySeconds);
-}
-
-void EffectsManager::ShowDamage(Vec3 position, int hitPoints, Color color) {
-  Object& effect = CreateEffect(position, DamageSeconds);
-  Kit ui{effect};
-  Ref<Ui::Label> number;
-  BuildWorldLabel(ui, [&] { number = ui.Label(Style::Banner, fmt::format("-{}", hitPoints)).Tint(color); });
-  effect.SetLocalScale(DamageScale / 2);
-  Tweens::Scale(effect, DamageScale, DamagePopSeconds).SetEase(Ease::OutBack);
-  Tweens::MoveY(effect, position.y + DamageRise, DamageSeconds).SetEase(Ease::OutQuad);
-  Tweens::Fade(*number, 0, DamagePopSeconds).SetDelay(DamageSeconds - DamagePopSeconds);
 }
 
 void EffectsManager::ShowArrow(Vec3 from, Vec3 to, float duration) {

@@ -12,8 +12,6 @@ class EffectsManager final : public Singleton<EffectsManager> {
   void ShowDeathEffect(Engine::Vec3 position, float duration);
   // The smoke out of which something hidden appears, over a place on the ground.
   void ShowDiscovery(Engine::Vec3 ground);
-  // A number that floats up.
-  void ShowDamage(Engine::Vec3 position, int hitPoints, Engine::Color color);
   void ShowArrow(Engine::Vec3 from, Engine::Vec3 to, float duration);
 
  private:

@@ -26,7 +26,7 @@ void BaseUnit::SetLooks(UnitFigure& figure, Object& highlighter) {
 void BaseUnit::Initialize() {
   Unit::Initialize();
   FaceForward();
-  _figure->Bar().Initialize(TotalHitPoints);
+  _figure->Tag().Initialize(TotalHitPoints);
   UnMark();
 }
 
@@ -80,14 +80,13 @@ void BaseUnit::MarkAsAttacking(Unit& target) {
 void BaseUnit::DefendHandler(Unit& aggressor, int damage) {
   const auto* attacker = dynamic_cast<const BaseUnit*>(&aggressor);
   _blowTaken = attacker ? attacker->_blowDealt : UnitFigure::Blow{};
-  _hitPointsBeforeBlow = HitPoints;
   Unit::DefendHandler(aggressor, damage);
 }
 
 void BaseUnit::DefenceActionPerformed() {
-  Tweens::DelayedCall(*_figure, _blowTaken.Seconds,
-                      [figure = _figure, weapon = _blowTaken.With, lost = _hitPointsBeforeBlow - HitPoints,
-                       left = HitPoints] { figure->Flinch(weapon, lost, left); });
+  Tweens::DelayedCall(
+      *_figure, _blowTaken.Seconds,
+      [figure = _figure, weapon = _blowTaken.With, left = HitPoints] { figure->Flinch(weapon, left); });
 }
 
 void BaseUnit::OnDestroyed() {

@@ -17,7 +17,6 @@ class BaseUnit : public Hexmarch::Unit {
   void SetDefaultOrientation(const Hexmarch::CellGrid& grid);
   void FaceForward();
   void SetHighlighterState(bool isShown) { _highlighter->SetActive(isShown); }
-  void UpdateHpBar() { _figure->Bar().UpdateTo(HitPoints); }
   void SetAttackAnimationSpeedMultiplier(float multiplier) { _figure->SetAttackSpeed(multiplier); }
 
   void Initialize() override;
@@ -44,7 +43,6 @@ class BaseUnit : public Hexmarch::Unit {
   Ref<Engine::Object> _highlighter;
   std::optional<Engine::Vec3> _defaultOrientation;
   UnitFigure::Blow _blowDealt, _blowTaken;  // The latest of each.
-  int _hitPointsBeforeBlow = 0;
 };
 
 }  // namespace Brinehold

@@ -6,7 +6,6 @@
 #include "engine/tween/tweens.h"
 #include "missions/land/effects_manager.h"
 #include "shell/effects/particle_effects.h"
-#include "shell/kit/theme.h"
 #include "state/services/general_services_manager.h"
 #include "state/services/sounds_manager.h"
 #include "state/services/vibrix_manager.h"
@@ -43,13 +42,13 @@ void UnitFigure::Assemble() {
   if (_renderer && _kind != Kind::Thing) BuildAnimator(body);
 
   const Ref<Object> top = body.Find("Top");
-  _height = top ? GetObject().InverseTransformPoint(top->Position()).y : ThingHeight;
-  if (_kind == Kind::Person && _height > TallestPerson) {
-    body.SetLocalScale(TallestPerson / _height);
-    _height = TallestPerson;
+  float height = top ? GetObject().InverseTransformPoint(top->Position()).y : ThingHeight;
+  if (_kind == Kind::Person && height > TallestPerson) {
+    body.SetLocalScale(TallestPerson / height);
+    height = TallestPerson;
   }
-  _healthBar = Spawn<HealthBar>(&GetObject(), _sideColor);
-  _healthBar->GetObject().SetLocalPosition({0, _height + BarClearance, 0});
+  _tag = Spawn<UnitTag>(&GetObject(), _side);
+  _tag->GetObject().SetLocalPosition({0, height + BarClearance, 0});
 }
 
 void UnitFigure::BuildAnimator(Object& body) {
@@ -87,15 +86,14 @@ UnitFigure::Blow UnitFigure::Strike(const Weapon& weapon, Vec3 target) {
   return {swingSeconds + ArrowSeconds, weapon};
 }
 
-void UnitFigure::Flinch(const Weapon& weapon, int damage, int hitPointsLeft) {
-  _healthBar->UpdateTo(hitPointsLeft);
+void UnitFigure::Flinch(const Weapon& weapon, int hitPointsLeft) {
+  _tag->UpdateHpBar(hitPointsLeft);
   if (_animator && hitPointsLeft > 0) _animator->SetTrigger(DamageAnimationParam);
   Play(_kind == Kind::Person ? weapon.HitOnBody : weapon.HitOnWall);
   GeneralServicesManager::Vibrix().PlayLightImpactHaptic();
 
-  const Vec3 ground = GetObject().Position();
-  ParticleEffects::PlayAt(ParticleEffects::Sparkles, ground + Axis::Up * ChestHeight, SparkScale);
-  EffectsManager::Instance().ShowDamage(_healthBar->GetObject().Position(), damage, Theme::Gold);
+  ParticleEffects::PlayAt(ParticleEffects::Sparkles, GetObject().Position() + Axis::Up * ChestHeight,
+                          SparkScale);
   if (!_renderer) return;
   Tweens::Value(*_renderer, 1, 0, FlashSeconds,
                 [&flash = _renderer->Flash](float strength) { flash = Colors::White.WithAlpha(strength); });

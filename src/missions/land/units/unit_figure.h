@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "missions/land/units/weapon.h"
-#include "missions/land/views/health_bar.h"
+#include "missions/land/views/unit_tag.h"
 
 namespace Brinehold {
 
@@ -27,17 +27,16 @@ class UnitFigure final : public Engine::Component {
     Weapon With;
   };
 
-  UnitFigure(std::string model, Kind kind, Engine::Color sideColor)
-      : _model(std::move(model)), _kind(kind), _sideColor(sideColor) {}
+  UnitFigure(std::string model, Kind kind, HealthBar::Side side)
+      : _model(std::move(model)), _kind(kind), _side(side) {}
 
-  HealthBar& Bar() const { return *_healthBar; }
-  float Height() const { return _height; }
+  UnitTag& Tag() const { return *_tag; }
   void SetTint(Engine::Color tint);
   void SetAttackSpeed(float multiplier);
   void SetRunning(bool isRunning);
 
   Blow Strike(const Weapon& weapon, Engine::Vec3 target);
-  void Flinch(const Weapon& weapon, int damage, int hitPointsLeft);
+  void Flinch(const Weapon& weapon, int hitPointsLeft);
   // Calls `onGone` as it vanishes.
   void Fall(Engine::Action onGone);
 
@@ -47,12 +46,11 @@ class UnitFigure final : public Engine::Component {
 
   std::string _model;
   Kind _kind;
-  Engine::Color _sideColor;
-  float _height = 0;
+  HealthBar::Side _side;
   float _attackSpeed = 1;
   Ref<Engine::MeshRenderer> _renderer;
   Ref<Engine::Animator> _animator;  // A thing has none.
-  Ref<HealthBar> _healthBar;
+  Ref<UnitTag> _tag;
 };
 
 }  // namespace Brinehold

@@ -23,7 +23,7 @@ class LookHighlighter final : public Hexmarch::UnitHighlighter {
   void Apply(Hexmarch::Unit&, Hexmarch::Unit*) override {
     _ring->Tint = _look.Ring;
     _figure->SetTint(_look.Body);
-    _figure->Bar().ShowSign(_look.Sign, _look.Ring);
+    _figure->Tag().ShowSign(_look.Sign, _look.Ring);
   }
 
  private:

@@ -5,7 +5,6 @@
 #include "missions/land/units/fighter_brain.h"
 #include "missions/land/units/unit_kinds.h"
 #include "missions/land/units/unit_marks.h"
-#include "shell/kit/theme.h"
 #include "state/data/catalogue.h"
 #include "state/util/helmforge_constants.h"
 
@@ -14,8 +13,7 @@ namespace {
 
 using namespace Engine;
 using Kind = UnitFigure::Kind;
-
-enum class Side { Player, Enemy };
+using Side = HealthBar::Side;
 
 constexpr float WalkSpeed = 6.5f;
 // Slim and no taller than a fighter, so that the cells behind a unit can still be touched.
@@ -27,10 +25,10 @@ void Dress(BaseUnit& unit, const std::string& model, Kind kind, Side side) {
   Object& object = unit.GetObject();
   object.SetLayer(HelmforgeConstants::Layers::Unit);
   object.Add<BoxCollider>(TouchSize, Axis::Up * (TouchSize.y / 2));
-  auto& figure = Spawn<UnitFigure>(&object, model, kind, side == Side::Player ? Theme::Go : Theme::Coral);
+  auto& figure = Spawn<UnitFigure>(&object, model, kind, side);
   Object& highlighter = object.CreateChild("Highlighter");
   unit.SetLooks(figure, highlighter);
-  AddUnitMarks(unit, figure, highlighter, side == Side::Player);
+  AddUnitMarks(unit, figure, highlighter, side == Side::Friend);
 }
 
 void Enlist(BaseUnit& unit, const FighterPreset& preset, Side side) {
@@ -52,22 +50,22 @@ BaseUnit& AddFighter(Object& object, CharacterClassType characterClass) {
 
 Template Crew(CharacterClassType characterClass) {
   return [characterClass](Object& object) {
-    Enlist(AddFighter(object, characterClass), Presets().Crew.at(characterClass), Side::Player);
+    Enlist(AddFighter(object, characterClass), Presets().Crew.at(characterClass), Side::Friend);
   };
 }
 
 Template Pirate(CharacterClassType characterClass) {
   return [characterClass](Object& object) {
-    Enlist(AddFighter(object, characterClass), Presets().Pirates.at(characterClass), Side::Enemy);
+    Enlist(AddFighter(object, characterClass), Presets().Pirates.at(characterClass), Side::Foe);
   };
 }
 
-void Boss(Object& object) { Enlist(object.Add<WarriorUnit>(Weapons::Axe), Presets().Boss, Side::Enemy); }
+void Boss(Object& object) { Enlist(object.Add<WarriorUnit>(Weapons::Axe), Presets().Boss, Side::Foe); }
 
 void Fortress(Object& object) {
-  Dress(object.Add<FortressUnit>(), Presets().FortressModel, Kind::Building, Side::Enemy);
+  Dress(object.Add<FortressUnit>(), Presets().FortressModel, Kind::Building, Side::Foe);
 }
 
-void Chest(Object& object) { Dress(object.Add<ChestUnit>(), Presets().ChestModel, Kind::Thing, Side::Enemy); }
+void Chest(Object& object) { Dress(object.Add<ChestUnit>(), Presets().ChestModel, Kind::Thing, Side::Foe); }
 
 }  // namespace Brinehold::UnitTemplates
