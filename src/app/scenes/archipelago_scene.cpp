@@ -4,6 +4,7 @@
 #include "exploration/location/game_initialization_handler.h"
 #include "missions/hub/archipelago.h"
 #include "missions/hub/map_saga_islands_controller.h"
+#include "screens/hub/archipelago_menu.h"
 #include "shell/hub/hub_scenery.h"
 #include "shell/hud/hideable_menu.h"
 #include "shell/kit/kit.h"
@@ -14,7 +15,7 @@
 namespace Brinehold {
 namespace {
 
-void BuildControls(Kit& ui) {
+void BuildControls(Kit& ui, Archipelago& harbour) {
   ui.View<AmmoWidget>(AmmoWidgetPlacement::Archipelago)
       .AlignSelf(Ui::Align::Start, Ui::Align::Start)
       .With<HideableMenu>();
@@ -26,8 +27,11 @@ void BuildControls(Kit& ui) {
       .Gap(Theme::Gap)
       .AlignSelf(Ui::Align::End, Ui::Align::Start)
       .With<HideableMenu>();
-  // The way out to sea, over the menu.
-  ui.Column([&] { ui.View<ExplorationButton>().AlignSelf(Ui::Align::Center); })
+  ui.Column([&] {
+      ArchipelagoMenu& menu = *ui.View<ArchipelagoMenu>().AlignSelf(Ui::Align::Center);
+      harbour.OnClicked.Subscribe(menu, &ArchipelagoMenu::OnArchipelagoClicked);
+      ui.View<ExplorationButton>().AlignSelf(Ui::Align::Center);
+    })
       .Name("BottomButtons")
       .Gap(Theme::Gap)
       .AlignSelf(Ui::Align::Stretch, Ui::Align::End)
@@ -39,12 +43,12 @@ void BuildControls(Kit& ui) {
 void BuildArchipelagoScene(const AppOptions& /*options*/) {
   HubScenery::SpawnCamera();
   HubScenery::SpawnHarbour();
-  Engine::Spawn<Archipelago>();
+  auto& harbour = Engine::Spawn<Archipelago>();
   Engine::Spawn<MapSagaIslandsController>();
   Engine::Spawn<GameInitializationHandler>();
 
   Kit ui;
-  BuildHud(ui, [&] { BuildControls(ui); });
+  BuildHud(ui, [&] { BuildControls(ui, harbour); });
 }
 
 }  // namespace Brinehold
