@@ -74,15 +74,6 @@ class CrowdedMap : public TestWorld {
   }
 };
 
-// One call for the sky and the sea, one for each batch that is seen, and one for each that casts a shadow.
-size_t WorldCalls() {
-  size_t calls = 1;
-  for (const DrawBatch& batch : World::Get<Renderer>().Collect(*Camera::Main()).Batches()) {
-    calls += batch.State.IsSeen + batch.State.CastsShadow;
-  }
-  return calls;
-}
-
 // Budget: 2 ms at the 99th percentile and 100 draw calls, over a minute's run among the islands.
 void CrowdedMapFrame(benchmark::State& state) {
   constexpr double MetresPerSecond = 4;

@@ -58,7 +58,7 @@ class Commander {
               });
   }
 
-  // Walks to the chest, and strikes nobody.
+  // Walks to the chest, and strikes nobody. An enemy who stands on it is lured away.
   void Dig() {
     const Ref<CollectableChest> chest = FindFirst<CollectableChest>();
     if (!chest) Fail("no chest is hidden here");
@@ -66,9 +66,10 @@ class Commander {
     Cell& place = **std::find_if(cells.begin(), cells.end(), [&](const Cell* cell) {
       return Approximately(glm::distance(cell->GetObject().Position(), chest->GetObject().Position()), 0);
     });
+    Cell& home = *_grid->GetCurrentPlayerUnits().front()->GetCell();
     const IMission& mission = *FindFirst<MissionController>()->CurrentMission();
     PlayUntil([&] { return mission.IsObjectiveAchieved(MissionObjective::FindHiddenChest); },
-              [&](Unit& unit) { Approach(unit, place, 0); });
+              [&](Unit& unit) { Approach(unit, place.IsTaken ? home : place, 0); });
   }
 
   void StandIdle() {

@@ -24,7 +24,7 @@ struct Berth {
   float Scale = 1;
 };
 
-const Berth OwnShip{{-9.6f, -5.6f}, 105, 0.34f};
+const Berth OwnShip{{-10.2f, -6}, 105, 0.34f};
 const Berth PirateShip{{12.9f, 5.2f}, 215, 0.28f};
 
 const struct {
@@ -33,7 +33,7 @@ const struct {
 } Landmarks[] = {
     {"arena/sea_stacks", {{16.5f, -2}, 0, 0.2f}}, {"arena/palms", {{-17.5f, 3}, 0, 0.24f}},
     {"arena/crag", {{-4, 11.5f}, 0, 0.25f}},      {"arena/watchtower", {{8, 13}, 0, 0.25f}},
-    {"props/buoy", {{10.5f, -4.6f}, 0, 0.4f}},
+    {"props/buoy", {{11.6f, -3.9f}, 0, 0.4f}},
 };
 
 Object& Moor(std::string_view name, const Berth& berth) {

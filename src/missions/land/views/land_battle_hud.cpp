@@ -17,7 +17,7 @@ using namespace Engine;
 namespace Anchor = Ui::Anchor;
 
 constexpr Slab::Form TurnSignForm{.Radius = 30, .Lip = 8};
-const Vec2 TurnSignSize{440, 104};
+const Vec2 TurnSignSize{530, 104};
 constexpr float EndTurnWidth = 370;
 constexpr float ObjectivesScale = 0.8f;
 constexpr float PopScale = 0.6f;

@@ -126,7 +126,7 @@ void LandMissionFailedView::Build(Kit& ui) {
         .Height(PictureHeight)
         .Background(Theme::Navy, Theme::Radius);
     ui.Label(Style::Message,
-             "Your landing party was driven back to the boats.\nHire more seekers and try again!");
+             "Your landing party was driven back.\nHire more seekers and try again!");
     BuildReturnButton(ui);
   });
 }

@@ -28,9 +28,10 @@ void UnitTag::Assemble() {
     _number = ui.Label(Style::HudSmall).Name("HitPointsText").Anchor(Ui::Anchor::Center).Scale(NumberScale);
     BuildSign(ui);
   };
-  ui.WorldCanvas(MetresPerUnit, parts).Pivot(Ui::Anchor::Bottom).Untouchable().With<CanvasLookAt>();
+  ui.WorldCanvas(MetresPerUnit, parts).Pivot(Ui::Anchor::Bottom).With<CanvasLookAt>();
 }
 
+// The only part that catches a touch, which rises from it to the unit.
 void UnitTag::BuildSign(Kit& ui) {
   const Ui::ShapeStyle disc{.Radius = Ui::FullyRound, .Border = SignRim, .BorderColor = Theme::White};
   _sign = ui.Stack([&] { _signIcon = ui.Icon({}, SignIconSize).Anchor(Ui::Anchor::Center); })
