@@ -43,7 +43,7 @@ void AddUnitMarks(BaseUnit& unit, UnitFigure& figure, Object& highlighter, bool 
         object.Add<LookHighlighter>(std::move(look), figure, ring)};
   };
   looks.UnMarkFn = looks.MarkAsDestroyedFn = as({});
-  looks.MarkAsFriendlyFn = as({isPlayers ? Theme::Go : Theme::Coral});
+  looks.MarkAsFriendlyFn = as({isPlayers ? Theme::Sea : Theme::Coral});
   looks.MarkAsSelectedFn = as({Theme::Gold});
   looks.MarkAsReachableEnemyFn = as({Theme::Coral, Sprite{"icons/swords"}});
   looks.MarkAsFinishedFn = as({.Body = Theme::Disabled});
