@@ -80,7 +80,37 @@ TEST_F(Purchases, WhatCouldNotBeSavedIsNotConfirmed) {
 
   KillAndStart();
   EXPECT_EQ(PacksOwned(), 1);
-  EXPECT_TRUE(Players().GetPlayer().UnconfirmedPurchases().empty());
+}
+
+TEST_F(Purchases, AKillBetweenTheLedgerAndThePlayersRecordLosesNothingAndALateDeliveryAddsNothing) {
+  StartOnline();
+  WaitForSave();
+  const std::string playerBefore = ReadSave("Player");
+  Spoil(HouseStep::Confirmation, {.DelaySeconds = Trouble::Stalled});
+  Buy();
+  Pay();
+  WriteSave("Player", playerBefore);
+
+  KillAndRelaunch();
+  Spoil(HouseStep::Delivery, {.DelaySeconds = 2 * SaveManager::SaveIntervalSeconds});
+  StartOnline();
+  EXPECT_EQ(PacksOwned(), 1);
+  RunSeconds(3 * SaveManager::SaveIntervalSeconds);
+  KillAndStart();
+  EXPECT_EQ(PacksOwned(), 1);
+}
+
+TEST_F(Purchases, OneThatWasConfirmedJustBeforeAKillLeavesNothingBehind) {
+  StartOnline();
+  Buy();
+  Pay();
+  ASSERT_TRUE(SaveManager::Instance().SaveWithKeyExists(PurchaseLedger::SaveKey));
+  EXPECT_THAT(ReadSave("Player"), testing::EndsWith(R"("save_version":"v1.5"})"));
+  KillAndStart();
+  WaitForSave();
+  EXPECT_FALSE(SaveManager::Instance().SaveWithKeyExists(PurchaseLedger::SaveKey));
+  KillAndStart();
+  EXPECT_EQ(PacksOwned(), 1);
 }
 
 TEST_F(Purchases, TheAdRemovalIsRestoredHoweverLateTheStoreStarts) {

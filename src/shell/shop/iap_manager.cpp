@@ -31,7 +31,8 @@ MonetizationService& Monetizations() { return GameServicesManager::Instance().Ge
 std::vector<Engine::ProductDefinition> DefinitionsOf(const IAPProductPreset& preset) {
   std::vector<Engine::ProductDefinition> definitions;
   const auto add = [&](const IAPProductModel& model, ProductType type) {
-    definitions.push_back({model.ProductId, type, model.ProductName, model.SuggestedPriceCents / CentsPerDollar});
+    definitions.push_back(
+        {model.ProductId, type, model.ProductName, model.SuggestedPriceCents / CentsPerDollar});
   };
   for (const IAPProductModel& pack : preset.PremiumCurrencyProducts) add(pack, ProductType::Consumable);
   add(preset.RemoveAdsProduct, ProductType::NonConsumable);
@@ -87,6 +88,10 @@ Routine IAPManager::InitializePurchasing() {
 
 void IAPManager::OnInitialized() {
   _isInitialized = true;
+  // The last run may have ended just after confirming one, and then no delivery comes to close it.
+  for (const std::string& transactionId : Players().UnconfirmedPurchases()) {
+    StartRoutine(ConfirmOnceSaved(transactionId));
+  }
   OnIAPInitialized.Raise(true);
   GameServicesManager::Instance().RestoreAndroidPurchases();
 }

@@ -1,26 +1,21 @@
 #include "state/model/crew.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/log.h"
 #include "state/data/common_game_assets.h"
 #include "state/save/crew_dto.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/player_service.h"
+#include "state/util/collections_extensions.h"
 #include "state/util/helper_extensions.h"
 
 namespace Brinehold {
 namespace {
 
-PlayerService& Purse() { return GameServicesManager::Instance().GetPlayerService(); }
+using CollectionsExtensions::Where;
 
-template <class T, class Predicate>
-std::vector<T> Where(const std::vector<T>& list, Predicate predicate) {
-  std::vector<T> matches;
-  std::copy_if(list.begin(), list.end(), std::back_inserter(matches), predicate);
-  return matches;
-}
+PlayerService& Purse() { return GameServicesManager::Instance().GetPlayerService(); }
 
 Crew::Presets OfType(const Crew::Presets& presets, CrewMemberType type) {
   return Where(presets, [type](const CrewMemberPreset* preset) { return preset->crewMemeberType == type; });

@@ -26,8 +26,7 @@ Player::Player(const PlayerDTO& record)
       _currentExperience(record.currentExperience),
       _wasDuringCarModeExploration(record.wasDuringCarModeExploration),
       _lastLocation(record.lastLocation),
-      _quitDate(record.quitDate),
- _unconfirmedPurchases(record.unconfirmedPurchases) {
+      _quitDate(record.quitDate) {
   for (const auto& [type, amount] : record.currencies) {
     _currencies[type] = CurrencyFactory::CreateCurrencyInstance(amount, type);
   }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/event.h"
 #include "state/model/coordinate.h"
@@ -54,11 +53,6 @@ class Player {
   void SpendCurrency(CurrencyType type, int64_t amount);
   bool HasEnoughCurrency(CurrencyType type, int64_t amount) const;
 
-  // The transactions that have been credited, and that the store may still hand over again.
-  const std::vector<std::string>& UnconfirmedPurchases() const { return _unconfirmedPurchases; }
-  void NotePurchase(const std::string& transactionId) { _unconfirmedPurchases.push_back(transactionId); }
-  void ForgetPurchase(const std::string& transactionId) { std::erase(_unconfirmedPurchases, transactionId); }
-
   Engine::Event<int64_t> OnExperienceChanged;  // The new total.
   Engine::Event<int, int> OnLevelUp;           // The old level and the new; once for a jump of several.
   Engine::Event<const std::string&> OnAvatarChanged;
@@ -73,7 +67,6 @@ class Player {
   bool _wasDuringCarModeExploration = false;
   Coordinate _lastLocation;
   DateTime _quitDate;
-  std::vector<std::string> _unconfirmedPurchases;
 };
 
 }  // namespace Brinehold

@@ -15,8 +15,7 @@ PlayerDTO::PlayerDTO(const Player& player, std::string saveVersion)
       wasDuringCarModeExploration(player.WasDuringCarModeExploration()),
       lastLocation(player.LastLocation()),
       quitDate(player.QuitDate()),
-      saveVersion(std::move(saveVersion)),
- unconfirmedPurchases(player.UnconfirmedPurchases()) {
+      saveVersion(std::move(saveVersion)) {
   for (const auto& [type, currency] : player.Currencies()) currencies[type] = currency->Amount();
 }
 

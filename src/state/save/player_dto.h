@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "state/save/coordinate_dto.h"
 #include "state/util/date_time.h"
@@ -25,7 +24,6 @@ struct PlayerDTO {
   CoordinateDTO lastLocation;
   DateTime quitDate;
   std::string saveVersion;
-  std::vector<std::string> unconfirmedPurchases;
 
   PlayerDTO() = default;
   PlayerDTO(const Player& player, std::string saveVersion);
@@ -41,7 +39,6 @@ struct PlayerDTO {
     member.Required("last_location", self.lastLocation);
     member("quit_date", self.quitDate);
     member("save_version", self.saveVersion);
-    member.UnlessEmpty("unconfirmed_purchases", self.unconfirmedPurchases);
   }
 };
 

@@ -44,17 +44,26 @@ void PlayerService::SpendCurrency(CurrencyType type, int64_t amount) {
 }
 
 bool PlayerService::CreditPurchase(const std::string& transactionId, int64_t gems) {
-  const std::vector<std::string>& credited = GetPlayer().UnconfirmedPurchases();
-  if (std::find(credited.begin(), credited.end(), transactionId) != credited.end()) return false;
-  GetPlayer().NotePurchase(transactionId);
-  if (gems > 0) AddCurrency(CurrencyType::Gems, gems);
+  Player& player = GetPlayer();
+  if (!_purchases.Open(transactionId)) return false;
+  player.AddCurrency(CurrencyType::Gems, gems);
   MarkAsDirty();
   return true;
 }
 
 void PlayerService::ForgetPurchase(const std::string& transactionId) {
-  GetPlayer().ForgetPurchase(transactionId);
+  _purchases.Close(transactionId);
   MarkAsDirty();
+}
+
+std::vector<std::string> PlayerService::UnconfirmedPurchases() {
+  if (!_player) LoadData();
+  return _purchases.OpenTransactions();
+}
+
+int64_t PlayerService::CurrentGems() const {
+  const Currency* gems = _player->FindCurrency(CurrencyType::Gems);
+  return gems ? gems->Amount() : 0;
 }
 
 void PlayerService::ClearCarModeExploration() {
@@ -68,11 +77,15 @@ std::optional<std::string> PlayerService::Save(bool isQuitting) {
   if (isQuitting && GameServicesManager::InstanceExists()) {
     _player->OnQuit(GameServicesManager::Instance().GetExplorationService().SelectedExplorationMode());
   }
+  _purchases.Save(CurrentGems());  // When this fails, so does the save: the record must never be the newer.
   return ToJson(PlayerDTO(*_player, SaveVersion::Current));
 }
 
 void PlayerService::LoadData() {
   LoadRecord<PlayerDTO>([this](const PlayerDTO& record) { _player = std::make_unique<Player>(record); });
+  if (const std::optional<int64_t> gems = _purchases.Load()) {
+    AddCurrency(CurrencyType::Gems, *gems - CurrentGems());
+  }
 }
 
 void PlayerService::CreateDefault() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/model/player.h"
+#include "state/save/purchase_ledger.h"
 #include "state/save/saveable_service.h"
 
 namespace Brinehold {
@@ -32,10 +33,11 @@ class PlayerService : public SaveableService {
   // Spends nothing when the player has too little: ask HasEnoughCurrency first.
   void SpendCurrency(CurrencyType type, int64_t amount);
 
-  // False for a transaction that has been credited before. Its id is saved in one file with the gems, so no
-  // kill can part the two; forget it once the store has had the confirmation.
+  // False for a transaction that has been credited before, in this run or in one that was killed. Forget it
+  // once the store has had the confirmation.
   bool CreditPurchase(const std::string& transactionId, int64_t gems);
   void ForgetPurchase(const std::string& transactionId);
+  std::vector<std::string> UnconfirmedPurchases();
 
   // Comes with every fix, so it waits for the next write instead of causing one.
   void SetUserLastLocation(Coordinate location) { GetPlayer().SetUserLastLocation(location); }
@@ -50,7 +52,10 @@ class PlayerService : public SaveableService {
   void CreateDefault() override;
 
  private:
+  int64_t CurrentGems() const;
+
   std::unique_ptr<Player> _player;
+  PurchaseLedger _purchases;  // Loaded with the player.
 };
 
 }  // namespace Brinehold

@@ -1,7 +1,6 @@
 #include "state/services/quests_service.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "state/model/quest_node.h"
 #include "state/save/quest_journal_dto.h"
@@ -12,21 +11,15 @@
 namespace Brinehold {
 namespace {
 
+using CollectionsExtensions::Where;
+
 // Every task but a delivery order is done by a single report.
 constexpr float ReportedProgress = 1;
 
 ShipService& GetShipService() { return GameServicesManager::Instance().GetShipService(); }
 
-template <class Predicate>
-QuestList Where(const QuestList& quests, Predicate predicate) {
-  QuestList matches;
-  std::copy_if(quests.begin(), quests.end(), std::back_inserter(matches),
-               [&](const auto& quest) { return predicate(*quest); });
-  return matches;
-}
-
-bool AwaitsRescue(const Quest& quest) {
-  return std::any_of(quest.Tasks().begin(), quest.Tasks().end(), [](const QuestTask& task) {
+bool AwaitsRescue(const std::shared_ptr<Quest>& quest) {
+  return std::any_of(quest->Tasks().begin(), quest->Tasks().end(), [](const QuestTask& task) {
     return task.IsTaskType(QuestNode::RescueNodeBaseKey) && !task.IsCompleted();
   });
 }
@@ -85,7 +78,7 @@ void QuestsService::OnDeliverGoodsQuestCompleted(Quest& questCompleted) {
 }
 
 QuestList QuestsService::GetCompletedQuests() {
-  return Where(Journal().Quests(), [](const Quest& quest) { return quest.IsCompleted(); });
+  return Where(Journal().Quests(), [](const auto& quest) { return quest->IsCompleted(); });
 }
 
 std::shared_ptr<Quest> QuestsService::TryGetRescueQuest() {
@@ -95,9 +88,9 @@ std::shared_ptr<Quest> QuestsService::TryGetRescueQuest() {
 QuestList QuestsService::GetCompletedPassengersQuest(const std::vector<std::string>& currentPassengers,
                                                      std::string_view locationId) {
   const std::string arrival = QuestNode::GetDestinationTaskId(locationId);
-  return Where(Journal().Quests(), [&](const Quest& quest) {
-    return CollectionsExtensions::Contains(currentPassengers, quest.GetQuestGiver().Id) &&
-           quest.IsLastTaskCompleted(arrival);
+  return Where(Journal().Quests(), [&](const auto& quest) {
+    return CollectionsExtensions::Contains(currentPassengers, quest->GetQuestGiver().Id) &&
+           quest->IsLastTaskCompleted(arrival);
   });
 }
 

@@ -24,6 +24,14 @@ int IndexOf(const Range& range, Predicate predicate) {
   return match == std::end(range) ? -1 : static_cast<int>(std::distance(std::begin(range), match));
 }
 
+// The matches, in their order.
+template <class T, class Predicate>
+std::vector<T> Where(const std::vector<T>& list, Predicate predicate) {
+  std::vector<T> matches;
+  std::copy_if(list.begin(), list.end(), std::back_inserter(matches), predicate);
+  return matches;
+}
+
 // Steps round a list that is not empty; an item that is not in it leads to the first.
 template <class T>
 const T& GetNextItem(const std::vector<T>& list, const T& prevItem) {
