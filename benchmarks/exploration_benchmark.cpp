@@ -8,12 +8,12 @@
 
 #include "app/scenes/scenes.h"
 #include "engine/render/draw_list.h"
+#include "exploration/islands/island_base.h"
 #include "load_scene.h"
 #include "run_frame.h"
 #include "state/model/island_location.h"
 #include "state/services/exploration_service.h"
 #include "state/services/game_services_manager.h"
-#include "exploration/islands/island_base.h"
 #include "state/util/scene_index.h"
 
 namespace Benchmarks {
@@ -49,7 +49,8 @@ std::string PlacesAnswer() {
 class CrowdedMap : public TestWorld {
  public:
   explicit CrowdedMap(ExplorationMode mode) {
-    Http.Server = [places = PlacesAnswer(), tile = Bundle.Read(BusyTile).value()](const HttpRequest& request) {
+    Http.Server = [places = PlacesAnswer(),
+                   tile = Bundle.Read(BusyTile).value()](const HttpRequest& request) {
       const bool asksForPlaces = request.Url.starts_with(CurrentDevice().Servers.PointsOfInterest);
       return HttpResponse{200, asksForPlaces ? places : tile};
     };

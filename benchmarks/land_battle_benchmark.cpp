@@ -22,7 +22,8 @@ class CrowdedBattle : public TestLandBattle {
     HireSeekers(DecorationTier::Blue);
     const auto isSmaller = [](const auto& a, const auto& b) { return a.Cells.size() < b.Cells.size(); };
     Begin(*std::max_element(Maps().begin(), Maps().end(), isSmaller),
-          {MissionObjective::DestroyMainTarget, MissionObjective::DefeatBoss, MissionObjective::FindHiddenChest},
+          {MissionObjective::DestroyMainTarget, MissionObjective::DefeatBoss,
+           MissionObjective::FindHiddenChest},
           FullCrowd());
   }
 };

@@ -51,7 +51,8 @@ class IAdMediation {
   // With this on, no advert is ready while the device is off the network.
   virtual void TrackNetworkState(bool isTracked) = 0;
   // Rewarded adverts load by themselves from then on.
-  virtual Pending<ServiceError> Initialize(const std::string& appKey, const std::vector<AdFormat>& formats) = 0;
+  virtual Pending<ServiceError> Initialize(const std::string& appKey,
+                                           const std::vector<AdFormat>& formats) = 0;
   virtual void LoadInterstitial(const std::string& adUnitId) = 0;
 
   virtual bool IsReady(AdFormat format) const = 0;

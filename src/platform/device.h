@@ -51,7 +51,7 @@ struct Device {
 
   Addresses Servers{};
   std::string PlatformName{};
-  bool HasSpeakers = false;  // Without them, sound is kept track of but never mixed.
+  bool HasSpeakers = false;           // Without them, sound is kept track of but never mixed.
   IOnlineServices* Online = nullptr;  // Without them, the game runs its own.
 };
 

@@ -34,7 +34,12 @@ struct StoreStartFailure {
   std::string Message{};
 };
 
-enum class PurchaseFailureReason { UserCancelled, PurchasingUnavailable, DuplicateTransaction, PaymentDeclined };
+enum class PurchaseFailureReason {
+  UserCancelled,
+  PurchasingUnavailable,
+  DuplicateTransaction,
+  PaymentDeclined
+};
 
 // A purchase that has been paid for, or one that has come to nothing.
 struct PurchaseEvent {
@@ -51,7 +56,8 @@ class IStore {
   virtual StoreKind Kind() const = 0;
   // Signs in to the services that the store rests on. The result says whether that worked.
   virtual Pending<bool> StartServices() = 0;
-  virtual Pending<std::optional<StoreStartFailure>> Initialize(const std::vector<ProductDefinition>& catalogue) = 0;
+  virtual Pending<std::optional<StoreStartFailure>> Initialize(
+      const std::vector<ProductDefinition>& catalogue) = 0;
   virtual const std::vector<StoreProduct>& Products() const = 0;
 
   virtual void BeginPurchase(const std::string& productId) = 0;

@@ -26,8 +26,7 @@ struct DemoVoyage : testing::Test {
 TEST_F(DemoVoyage, HasTwentyPlacesThatAllBecomeIslandsAndTheFirstIsInSightOnItsRoundabout) {
   const auto places = GeneralServicesManager::GetAPIManager().GetCurrentPoiLocations(1);
   ASSERT_EQ(places.size(), 20);
-  const Vec3 island =
-      FindFirst<MapView>()->LatLngToScene({places[0].Latitude, places[0].Longitude});
+  const Vec3 island = FindFirst<MapView>()->LatLngToScene({places[0].Latitude, places[0].Longitude});
   EXPECT_FALSE(IsCharted(island));
   for (const float bearing : {0.0f, 90.0f, 180.0f, 270.0f})
     EXPECT_TRUE(IsCharted(island + Euler(0, bearing, 0) * Axis::Forward * 105.0f)) << bearing;

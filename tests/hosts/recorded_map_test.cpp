@@ -34,10 +34,13 @@ class RecordedMap : public FieldDataTest {
     return content ? Answer{200, *content} : Answer{404, "No such file"};
   }
 
-  static Vec3 InScene(GeoPoint place) { return FindFirst<MapView>()->LatLngToScene({place.Latitude, place.Longitude}); }
+  static Vec3 InScene(GeoPoint place) {
+    return FindFirst<MapView>()->LatLngToScene({place.Latitude, place.Longitude});
+  }
 
   static double MetersFromShip(GeoPoint place) {
-    const Coordinate ship = FindFirst<MapView>()->SceneToLatLng(FindFirst<PlayerController>()->GetObject().Position());
+    const Coordinate ship =
+        FindFirst<MapView>()->SceneToLatLng(FindFirst<PlayerController>()->GetObject().Position());
     return Coordinate::HaversineDistanceInMeters(ship, {place.Latitude, place.Longitude});
   }
 
@@ -45,7 +48,8 @@ class RecordedMap : public FieldDataTest {
 };
 
 TEST_F(RecordedMap, BerlinShowsItsStreetsAndNeitherItsHousesNorItsRiver) {
-  const LoopbackServer server{LoopbackServer::Site{[&](const auto& path) { return Recording("tiles" + path); }}};
+  const LoopbackServer server{
+      LoopbackServer::Site{[&](const auto& path) { return Recording("tiles" + path); }}};
   Game.Device().Servers.Tiles = server.Url(TilePaths);
   ExploreAt(Berlin);
   Play("shot berlin.png\npinch 0.3\nwait 6\nshot berlin_far.png\nexpect \"© OpenStreetMap contributors\"");
@@ -58,13 +62,14 @@ TEST_F(RecordedMap, BerlinShowsItsStreetsAndNeitherItsHousesNorItsRiver) {
 }
 
 TEST_F(RecordedMap, TheVoyageGoesOnOverPlainSeaWhenTheTileServerFails) {
-  const LoopbackServer server{LoopbackServer::Site{[&, requests = 0](const auto& path) mutable -> std::optional<Answer> {
-    Answer answer = Recording("tiles" + path);
-    answer.Body.resize(answer.Body.size() / 2);
-    if (++requests == 1) return answer;
-    if (requests == 2) return Answer{404, "No such tile"};
-    return std::nullopt;
-  }}};
+  const LoopbackServer server{
+      LoopbackServer::Site{[&, requests = 0](const auto& path) mutable -> std::optional<Answer> {
+        Answer answer = Recording("tiles" + path);
+        answer.Body.resize(answer.Body.size() / 2);
+        if (++requests == 1) return answer;
+        if (requests == 2) return Answer{404, "No such tile"};
+        return std::nullopt;
+      }}};
   Game.Device().Servers.Tiles = server.Url(TilePaths);
   ExploreAt(Berlin);
   Play("fix 52.5195 13.387\nwait 4");
@@ -85,7 +90,8 @@ TEST_F(RecordedMap, XalapasPlacesBecomeIslandsAKilometreApart) {
   for (size_t i = 0; i < islands.size(); ++i) {
     const Vec3 position = islands[i]->GetObject().Position();
     EXPECT_LT(glm::length(position), 1000);
-    for (size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(position, islands[j]->GetObject().Position()), 1000);
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_GE(glm::distance(position, islands[j]->GetObject().Position()), 1000);
   }
 }
 

@@ -36,10 +36,12 @@ class RecordedReceiver : public FieldDataTest {
   std::vector<LocationFix> Replay(const char* file, const char* secondsPerSentence, float updateMeters) {
     const std::string port = FreePort();
     const std::string log = Recordings / "nmea" / file;
-    const char* arguments[] = {Gpsfake, "-1", "-q", "-t", "-W", "1", "-c", secondsPerSentence,
-                               "-P", port.c_str(), log.c_str(), nullptr};
+    const char* arguments[] = {Gpsfake, "-1",         "-q",        "-t",
+                               "-W",    "1",          "-c",        secondsPerSentence,
+                               "-P",    port.c_str(), log.c_str(), nullptr};
     pid_t process = 0;
-    if (posix_spawn(&process, Gpsfake, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return {};
+    if (posix_spawn(&process, Gpsfake, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+      return {};
 
     SimulatedClock clock;
     SimulatedLocation location{clock};

@@ -17,7 +17,8 @@ class TestLandBattle : public TestGame {
 
   static LandMissionEnemiesData FullCrowd() {
     LandMissionEnemiesData enemies{.EnemiesDifficulty = MissionDifficulty::Medium};
-    for (const auto kind : {CharacterClassType::Archer, CharacterClassType::Scout, CharacterClassType::Warrior}) {
+    for (const auto kind :
+         {CharacterClassType::Archer, CharacterClassType::Scout, CharacterClassType::Warrior}) {
       enemies.UnitsAmount[kind] = LandMissionEnemiesData::MaxUnits / 3;
     }
     return enemies;
@@ -30,7 +31,8 @@ class TestLandBattle : public TestGame {
 
   // One of each class.
   static void HireSeekers(DecorationTier tier) {
-    for (const CrewMemberPreset* member : Crews().GetCrew().GetCrewMembersByTypeFromAll(CrewMemberType::Seeker)) {
+    for (const CrewMemberPreset* member :
+         Crews().GetCrew().GetCrewMembersByTypeFromAll(CrewMemberType::Seeker)) {
       if (member->tier == tier) Hire(*member);
     }
   }

@@ -10,8 +10,8 @@ class Texture;
 
 // Lines that show through the water, such as the streets of a town.
 struct SeaChart {
-  // A square. Red is how much of a texel is line; a soft edge is drawn sharp and smooth where red is one half.
-  // It fades out towards its own edges. Mipmaps keep distant lines calm.
+  // A square. Red is how much of a texel is line; a soft edge is drawn sharp and smooth where red is one
+  // half. It fades out towards its own edges. Mipmaps keep distant lines calm.
   std::shared_ptr<Texture> Picture;
   Vec2 NorthWest{0};   // Where the picture's top left corner lies (x, z).
   Vec2 TopEdge{1, 0};  // From there to the top right corner.

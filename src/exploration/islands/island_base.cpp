@@ -1,8 +1,11 @@
 #include "exploration/islands/island_base.h"
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "exploration/islands/island_popup.h"
 #include "exploration/islands/island_visibility_handler.h"
+#include "exploration/objects/visual_loader.h"
 #include "screens/quests/completed_passengers_quests_popup.h"
 #include "screens/quests/task_distance_indicator.h"
 #include "shell/kit/tap_feedback.h"
@@ -14,9 +17,6 @@
 #include "state/services/game_services_manager.h"
 #include "state/services/quests_service.h"
 #include "state/util/helmforge_constants.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/time.h"
-#include "exploration/objects/visual_loader.h"
 #include "state/util/randomizer.h"
 
 namespace Brinehold {
@@ -63,7 +63,8 @@ void IslandBase::OnIslandVisibilityChanged(bool isVisible) {
 void IslandBase::LateUpdate() {
   const Ref<Object>& model = GetVisualLoader().CurrentVisual();
   if (!model) return;
-  const bool isShipAshore = IsCloseEnoughToTarget(GetVisualLoader().GetSphereColliderSize().second + AshoreMargin);
+  const bool isShipAshore =
+      IsCloseEnoughToTarget(GetVisualLoader().GetSphereColliderSize().second + AshoreMargin);
   float& opacity = model->Get<MeshRenderer>()->Tint.A;
   opacity = MoveTowards(opacity, isShipAshore ? AshoreOpacity : 1, OpacityPerSecond * Time::Delta());
 }

@@ -44,7 +44,11 @@ void MapOverlay::BuildCompass(Kit& ui) {
 
 void MapOverlay::BuildSteering(Kit& ui) {
   _steering = ui.Row([&] {
-                  ui.Stack([&] { ui.Label(Style::HudSmall, "Steer by wheel or arrow keys"); }).Name("SteeringHint").Padding(Theme::Gap, Theme::SmallGap).Background(Theme::Chip, Theme::Radius).Untouchable();
+                  ui.Stack([&] { ui.Label(Style::HudSmall, "Steer by wheel or arrow keys"); })
+                      .Name("SteeringHint")
+                      .Padding(Theme::Gap, Theme::SmallGap)
+                      .Background(Theme::Chip, Theme::Radius)
+                      .Untouchable();
                   _stick = ui.View<SteeringStick>();
                 })
                   .Gap(Theme::SmallGap)

@@ -10,7 +10,8 @@ class OrbitCamera;
 class SteeringStick;
 
 // What goes with the map on screen: the credit for its data along the bottom edge, a compass while the camera
-// is turned and, where there is no receiver, the means to steer. It covers its parent, the HUD's room for controls.
+// is turned and, where there is no receiver, the means to steer. It covers its parent, the HUD's room for
+// controls.
 class MapOverlay : public Engine::Component {
  public:
   // The HUD leaves this much of the bottom edge free.

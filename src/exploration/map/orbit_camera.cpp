@@ -2,9 +2,9 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_rig.h"
-#include "engine/scene/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/picking.h"
 
 namespace Brinehold {

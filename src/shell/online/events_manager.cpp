@@ -30,7 +30,8 @@ std::vector<Engine::AnalyticsParameter> ConvertDictionaryDataToParameters(const 
     if (const int32_t* number = std::get_if<int32_t>(&value)) {
       parameters.push_back({name, int64_t{*number}});
     } else {
-      parameters.push_back({name, std::visit([](const auto& held) { return fmt::format("{}", held); }, value)});
+      parameters.push_back(
+          {name, std::visit([](const auto& held) { return fmt::format("{}", held); }, value)});
     }
   }
   return parameters;

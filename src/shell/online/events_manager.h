@@ -20,7 +20,8 @@ inline constexpr std::array<std::string_view, 1> SingleEvents{FirstLaunch};
 // The game's only way to report an event to the analytics.
 namespace EventsManager {
 
-using EventData = std::vector<std::pair<std::string, std::variant<int32_t, int64_t, float, double, std::string>>>;
+using EventData =
+    std::vector<std::pair<std::string, std::variant<int32_t, int64_t, float, double, std::string>>>;
 
 void SendAnalyticsEvent(std::string_view eventName);
 void SendAnalyticsEvent(std::string_view eventName, std::string parameterName,

@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "shell/popups/sorting_order.h"
-#include "shell/tooltips/tooltip.h"
 #include "shell/rewards/rewards_queue.h"
+#include "shell/tooltips/tooltip.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/ship_service.h"
 

@@ -44,7 +44,8 @@ class IAPManager final : public LastingSingleton<IAPManager>, public IPurchaseHi
   // Before the store has started these give null, "0" and none.
   const Engine::StoreProduct* GetProduct(std::string_view productId) const;
   std::string GetProductPrice(std::string_view productId) const;
-  std::vector<Engine::StoreProduct> GetStoreProducts(std::optional<Engine::ProductType> productType = {}) const;
+  std::vector<Engine::StoreProduct> GetStoreProducts(
+      std::optional<Engine::ProductType> productType = {}) const;
 
   // For a store at which the player must ask; it tells the player how it went.
   void RestoreIOSTransactions(Engine::Action onSuccess);

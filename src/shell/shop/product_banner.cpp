@@ -15,7 +15,8 @@ constexpr float TwinklesPerSecond = 2.5f;
 void ProductBanner::Build(Kit& ui) {
   const Sparkles::Style twinkle{.Size = 56, .Speed = 30, .Radius = _pictureSize * 0.7f};
   ui.Seascape([&] {
-      ui.View<Sunburst>(Theme::White.WithAlpha(0.6f), _pictureSize * LightToPicture).Anchor(Ui::Anchor::Center);
+      ui.View<Sunburst>(Theme::White.WithAlpha(0.6f), _pictureSize * LightToPicture)
+          .Anchor(Ui::Anchor::Center);
       _image = ui.Icon({}, _pictureSize);
       ui.Add<Sparkles>().Fill()->Flow(twinkle, TwinklesPerSecond);
     }).Padding(Theme::SmallGap);

@@ -4,7 +4,8 @@
 
 namespace Brinehold {
 
-// The HUD's offer of the ad removal. It is there while the store has started and the player has not bought it.
+// The HUD's offer of the ad removal. It is there while the store has started and the player has not bought
+// it.
 class RemoveAdsButton final : public Engine::Component {
  public:
   void Build(Kit& ui);

@@ -27,14 +27,17 @@ void RemoveAdsPopup::Build(Kit& ui) {
     _choices =
         ui.Row([&] {
             ui.Button("Later", Tone::Wood).MinWidth(ButtonWidth).OnClick(*this, &RemoveAdsPopup::Close);
-            _buyButton =
-                ui.Button("").Name("BuyButton").MinWidth(ButtonWidth).OnClick(*this, &RemoveAdsPopup::RemoveAds);
+            _buyButton = ui.Button("")
+                             .Name("BuyButton")
+                             .MinWidth(ButtonWidth)
+                             .OnClick(*this, &RemoveAdsPopup::RemoveAds);
           })
             .Gap(Theme::Gap)
             .Justify(Ui::Align::Center);
     _spinner = ui.View<Spinner>();
   }).SetMaxWidth(WindowWidth);
-  InternetConnection::OnInternetConnectionStatusChanged.Subscribe(*this, &RemoveAdsPopup::RefreshPurchaseButtons);
+  InternetConnection::OnInternetConnectionStatusChanged.Subscribe(*this,
+                                                                  &RemoveAdsPopup::RefreshPurchaseButtons);
 }
 
 void RemoveAdsPopup::ShowPopup() {

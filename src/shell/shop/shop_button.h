@@ -8,7 +8,8 @@ namespace Brinehold {
 class ShopButton final : public Engine::Component {
  public:
   static constexpr char StoreUnavailableTitle[] = "Store Unavailable";
-  static constexpr char StoreUnavailableMessage[] = "The store is currently unavailable.\nPlease try again later.";
+  static constexpr char StoreUnavailableMessage[] =
+      "The store is currently unavailable.\nPlease try again later.";
 
   // Opens the shop, or says that it cannot be reached.
   static void ShowShop();

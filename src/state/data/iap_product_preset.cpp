@@ -2,7 +2,8 @@
 
 namespace Brinehold {
 
-const PremiumCurrencyIAPProductModel* IAPProductPreset::GetCurrencyPackProduct(std::string_view productId) const {
+const PremiumCurrencyIAPProductModel* IAPProductPreset::GetCurrencyPackProduct(
+    std::string_view productId) const {
   for (const PremiumCurrencyIAPProductModel& pack : PremiumCurrencyProducts) {
     if (pack.ProductId == productId) return &pack;
   }

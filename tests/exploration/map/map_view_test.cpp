@@ -19,7 +19,8 @@ constexpr Coordinate Berlin{52.519, 13.387};
 std::string TilePicture() {
   Pixels tile{256, 256};
   for (int y = 0; y < tile.Height; ++y) {
-    for (int x = 0; x < tile.Width; ++x) std::fill_n(tile.At(x, y), Pixels::Rgba, y < 8 && x < 128 ? 255 : 200);
+    for (int x = 0; x < tile.Width; ++x)
+      std::fill_n(tile.At(x, y), Pixels::Rgba, y < 8 && x < 128 ? 255 : 200);
   }
   return EncodePng(tile);
 }
@@ -92,7 +93,8 @@ TEST_F(Map, AfterAFlightItBeginsAfreshOutOfSightOfTheOldIslands) {
   const Coordinate antipode{-Berlin.latitude, Berlin.longitude - 180};
   Visit(Berlin);
   SailTo(antipode);
-  EXPECT_THAT(glm::length(View->LatLngToScene(antipode)), testing::AllOf(testing::Gt(2000), testing::Lt(20'000)));
+  EXPECT_THAT(glm::length(View->LatLngToScene(antipode)),
+              testing::AllOf(testing::Gt(2000), testing::Lt(20'000)));
   EXPECT_TRUE(ShowsStreetNear(antipode));
 }
 

@@ -61,8 +61,8 @@ TEST_P(LandMap, ComputerAgainstComputerAlwaysComesToAnEnd) {
     battle.HireSeekers(DecorationTier::Blue);
     battle.HireSeekers(seed % 2 == 0 ? DecorationTier::Gray : DecorationTier::Yellow);
     battle.Begin(battle.Maps().at(GetParam()),
-                 {seed % 3 == 0 ? Objective::DestroyMainTarget : Objective::DefeatAllEnemies, Objective::DefeatBoss,
-                  Objective::FindHiddenChest},
+                 {seed % 3 == 0 ? Objective::DestroyMainTarget : Objective::DefeatAllEnemies,
+                  Objective::DefeatBoss, Objective::FindHiddenChest},
                  battle.FullCrowd());
     FightItOut(battle);
   }
@@ -88,7 +88,9 @@ TEST_P(LandMap, FourSeekersOfAnIslandsTierWinItsRuinsAndItsLastLevel) {
 
 INSTANTIATE_TEST_SUITE_P(All, LandMap, testing::Range(0, MapCount));
 
-TEST(LandMapData, HasNoMapThatTheTestsAboveLeaveOut) { EXPECT_EQ(TestCatalogue{}.LandBattles.Maps.size(), size_t{MapCount}); }
+TEST(LandMapData, HasNoMapThatTheTestsAboveLeaveOut) {
+  EXPECT_EQ(TestCatalogue{}.LandBattles.Maps.size(), size_t{MapCount});
+}
 
 TEST(LandMapData, AFaultyRowIsNamed) {
   const struct {
@@ -102,7 +104,8 @@ TEST(LandMapData, AFaultyRowIsNamed) {
       if (file == "land_battles.json") text->replace(text->find(c.from), std::strlen(c.from), c.to);
       return text;
     };
-    EXPECT_THAT([&] { LoadCatalogue(source); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(c.message)));
+    EXPECT_THAT([&] { LoadCatalogue(source); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(c.message)));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/model_instance.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
 #include "missions/land/board/base_hexagon.h"
@@ -8,7 +9,6 @@
 #include "missions/land/units/land_battle_visual_character_controller.h"
 #include "missions/land/units/unit_kinds.h"
 #include "missions/land/units/unit_templates.h"
-#include "engine/render/model_instance.h"
 #include "shell/scenes/scene_loader.h"
 #include "support/test_land_battle.h"
 
@@ -29,7 +29,8 @@ class LandBattle : public testing::Test, public TestLandBattle {
 
   Hexmarch::UnitList Named(std::string_view prefix) const {
     Hexmarch::UnitList units = Grid->Units();
-    std::erase_if(units, [&](const Ref<Unit>& unit) { return !unit->GetObject().Name().starts_with(prefix); });
+    std::erase_if(units,
+                  [&](const Ref<Unit>& unit) { return !unit->GetObject().Name().starts_with(prefix); });
     return units;
   }
 
@@ -39,7 +40,8 @@ class LandBattle : public testing::Test, public TestLandBattle {
 
   static bool Shows(std::string_view text) {
     const auto sightings = Ui::Inspect();
-    return std::any_of(sightings.begin(), sightings.end(), [&](const auto& seen) { return seen.Text == text; });
+    return std::any_of(sightings.begin(), sightings.end(),
+                       [&](const auto& seen) { return seen.Text == text; });
   }
 };
 
@@ -51,13 +53,12 @@ TEST_F(LandBattle, UnitsStandOnTheirPlacesWithTheStatsOfCrewAndDifficulty) {
     size_t count;
     CellType place;
     int hitPoints;
-  } cases[] = {
-      {"CrewArcher", 1, CellType::PlayerUnit,
-       Controller->GetPlayerUnitsData()[CharacterClassType::Archer].at(0).health},
-      {"PirateScout", 2, CellType::EnemyUnit,
-       constants.CalculateEnemyUnitHp(CharacterClassType::Scout, MissionDifficulty::Medium)},
-      {"Boss", 1, CellType::EnemyUnit, constants.CalculateBossHp(MissionDifficulty::VeryEasy)},
-      {"Fortress", 1, CellType::Fortress, constants.CalculateFortressHp(MissionDifficulty::Medium)}};
+  } cases[] = {{"CrewArcher", 1, CellType::PlayerUnit,
+                Controller->GetPlayerUnitsData()[CharacterClassType::Archer].at(0).health},
+               {"PirateScout", 2, CellType::EnemyUnit,
+                constants.CalculateEnemyUnitHp(CharacterClassType::Scout, MissionDifficulty::Medium)},
+               {"Boss", 1, CellType::EnemyUnit, constants.CalculateBossHp(MissionDifficulty::VeryEasy)},
+               {"Fortress", 1, CellType::Fortress, constants.CalculateFortressHp(MissionDifficulty::Medium)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Named(c.name).size(), c.count);
@@ -118,7 +119,8 @@ TEST_F(LandBattle, OnlyThePlayerFindsTheChestAndTheBattleGoesOn) {
 TEST_F(LandBattle, AChestUnitIsFoundByOneBlowAndWonByTheNext) {
   Begin({Objective::FindHiddenChest});
   ChestUnit& chest = *Instantiate("Chest", nullptr, UnitTemplates::Chest).Get<ChestUnit>();
-  Grid->AddUnit(chest, FreePlaces(Grid->Cells(), CellType::Chest).front(), Grid->FindPlayer(EnemyIndex).Get());
+  Grid->AddUnit(chest, FreePlaces(Grid->Cells(), CellType::Chest).front(),
+                Grid->FindPlayer(EnemyIndex).Get());
   auto& condition = *Grid->GetObject().Get<FindHiddenChestCondition>();
   condition.SetupUnitCondition(chest);
   condition.Init(true, true, *Controller);
@@ -138,8 +140,9 @@ TEST_F(LandBattle, WithoutAMapTheMissionEndsUnchanged) {
   bool hasEnded = false;
   ObjectivesMap objectives;
   objectives[Objective::DefeatAllEnemies] = false;
-  const auto mission = std::make_shared<RuinsMission>(MissionType::LandBattle, objectives, Objective::DefeatAllEnemies,
-                                                      [&](IMission&) { hasEnded = true; }, RuinsInfo{});
+  const auto mission = std::make_shared<RuinsMission>(
+      MissionType::LandBattle, objectives, Objective::DefeatAllEnemies, [&](IMission&) { hasEnded = true; },
+      RuinsInfo{});
   SpawnLandBattleStage({}).InitMission(mission, {}, std::nullopt);
   EXPECT_TRUE(RunUntil([&] { return hasEnded; }));
   EXPECT_TRUE(Logged.Take("The battle map could not be loaded"));

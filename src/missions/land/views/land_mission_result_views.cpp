@@ -125,8 +125,7 @@ void LandMissionFailedView::Build(Kit& ui) {
     ui.Stack([&] { ui.Icon(Sprite{"icons/defeat"}, GraveSize).Anchor(Ui::Anchor::Center); })
         .Height(PictureHeight)
         .Background(Theme::Navy, Theme::Radius);
-    ui.Label(Style::Message,
-             "Your landing party was driven back.\nHire more seekers and try again!");
+    ui.Label(Style::Message, "Your landing party was driven back.\nHire more seekers and try again!");
     BuildReturnButton(ui);
   });
 }

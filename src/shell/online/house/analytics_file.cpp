@@ -26,7 +26,8 @@ void Append(const std::string& line) {
 
 }  // namespace
 
-void AnalyticsFile::LogEvent(std::string_view name, const std::vector<Engine::AnalyticsParameter>& parameters) {
+void AnalyticsFile::LogEvent(std::string_view name,
+                             const std::vector<Engine::AnalyticsParameter>& parameters) {
   if (_troubles.Fails(HouseStep::Analytics)) return;
   Json line{{"time", DateTime::UtcNow().ToString()}, {"event", name}};
   if (_isTrackingAllowed) line["device"] = Engine::CurrentDevice().PlatformName;

@@ -69,6 +69,8 @@ void HouseAds::Close(bool wasWatched) {
   _showing.reset();
 }
 
-void HouseAds::Report(AdEvent::Kind kind) { _events.push_back({_showing->Format, kind, _showing->Placement}); }
+void HouseAds::Report(AdEvent::Kind kind) {
+  _events.push_back({_showing->Format, kind, _showing->Placement});
+}
 
 }  // namespace Brinehold

@@ -23,7 +23,9 @@ ConsentStatus HouseConsent::Status() const {
   return preferences.GetInt(ConsentKey) == 1 ? ConsentStatus::Given : ConsentStatus::Refused;
 }
 
-Engine::Pending<ServiceError> HouseConsent::GatherConsent() { return Consult(Status() == ConsentStatus::Unknown); }
+Engine::Pending<ServiceError> HouseConsent::GatherConsent() {
+  return Consult(Status() == ConsentStatus::Unknown);
+}
 
 Engine::Pending<ServiceError> HouseConsent::Consult(bool showsForm) {
   auto poll = [this, showsForm]() mutable {
@@ -38,9 +40,10 @@ void HouseConsent::OpenForm() {
   ServiceSheet::Ask({.Title = "Your privacy",
                      .Picture = Sprite{"icons/video"},
                      .Headline = "May we offer adverts?",
-                     .Message = "A short advert earns you shots, energy or fresh quests, and plays only when you "
-                                "ask for it. The adverts are our own. What you watch, and on what kind of "
-                                "device, is noted on this device alone.\nYou can change your mind in the settings.",
+                     .Message =
+                         "A short advert earns you shots, energy or fresh quests, and plays only when you "
+                         "ask for it. The adverts are our own. What you watch, and on what kind of "
+                         "device, is noted on this device alone.\nYou can change your mind in the settings.",
                      .Yes = "Allow",
                      .No = "Refuse",
                      .OnAnswered = [this](bool isGiven) {

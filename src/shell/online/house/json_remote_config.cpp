@@ -32,7 +32,8 @@ Engine::Pending<FetchResult> JsonRemoteConfig::Fetch(std::chrono::seconds cacheE
   const int64_t now = SecondsOf(Now());
   const bool isFresh = _active.FetchedAt <= now && _active.FetchedAt > now - cacheExpiry.count();
   if (address.empty() || isFresh) {
-    const FetchResult known{.Time = isFresh ? Engine::UtcTime{std::chrono::seconds{_active.FetchedAt}} : Now()};
+    const FetchResult known{.Time =
+                                isFresh ? Engine::UtcTime{std::chrono::seconds{_active.FetchedAt}} : Now()};
     return _troubles.Answer<FetchResult>(HouseStep::RemoteConfig, Failure, [known] { return known; });
   }
 

@@ -63,17 +63,18 @@ void SandboxStore::BeginPurchase(const std::string& productId) {
   }
   if (product->HasReceipt) return Refuse(productId, PurchaseFailureReason::DuplicateTransaction);
 
-  ServiceSheet::Ask({.Title = "Sandbox store",
-                     .Picture = Sprite{"icons/shop"},
-                     .Headline = Engine::Text::Escape(product->LocalizedTitle),
-                     .Message = fmt::format("<size=130%>{}</size>\nThis is a test purchase.\nNo money is charged.",
-                                            product->LocalizedPriceText),
-                     .Yes = "Confirm",
-                     .No = "Cancel",
-                     .OnAnswered = [this, productId](bool isConfirmed) {
-                       if (!isConfirmed) return Refuse(productId, PurchaseFailureReason::UserCancelled);
-                       _payment = Underway{{productId}, Engine::Time::UnscaledNow()};
-                     }});
+  ServiceSheet::Ask(
+      {.Title = "Sandbox store",
+       .Picture = Sprite{"icons/shop"},
+       .Headline = Engine::Text::Escape(product->LocalizedTitle),
+       .Message = fmt::format("<size=130%>{}</size>\nThis is a test purchase.\nNo money is charged.",
+                              product->LocalizedPriceText),
+       .Yes = "Confirm",
+       .No = "Cancel",
+       .OnAnswered = [this, productId](bool isConfirmed) {
+         if (!isConfirmed) return Refuse(productId, PurchaseFailureReason::UserCancelled);
+         _payment = Underway{{productId}, Engine::Time::UnscaledNow()};
+       }});
 }
 
 void SandboxStore::Update() {
@@ -104,7 +105,8 @@ void SandboxStore::Refuse(const std::string& productId, PurchaseFailureReason re
 }
 
 std::optional<PurchaseEvent> SandboxStore::NextEvent() {
-  if (_deliveries.empty() || !_troubles.IsDue(HouseStep::Delivery, _deliveries.front().Since)) return std::nullopt;
+  if (_deliveries.empty() || !_troubles.IsDue(HouseStep::Delivery, _deliveries.front().Since))
+    return std::nullopt;
   PurchaseEvent event = std::move(_deliveries.front().Purchase);
   _deliveries.pop_front();
   return event;

@@ -21,7 +21,9 @@ Engine::Object& CreateServiceCanvas() {
   return canvas;
 }
 
-void ServiceSheet::Ask(Question question) { Kit{CreateServiceCanvas()}.View<ServiceSheet>(std::move(question)); }
+void ServiceSheet::Ask(Question question) {
+  Kit{CreateServiceCanvas()}.View<ServiceSheet>(std::move(question));
+}
 
 void ServiceSheet::Build(Kit& ui) {
   const auto window = ui.Window(_question.Title, [&] {
