@@ -44,6 +44,7 @@ void App::RegisterScenes() {
   add(SceneIndex::Archipelago, BuildArchipelagoScene);
   add(SceneIndex::MapSaga, BuildMapSagaScene);
   add(SceneIndex::Exploration, BuildExplorationScene);
+  add(SceneIndex::SeaBattle, BuildSeaBattleScene);
   add(SceneIndex::LandBattle, BuildLandBattleScene);
   add(SceneIndex::Tutorial, BuildTutorialScene);
 }

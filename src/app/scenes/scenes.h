@@ -11,6 +11,7 @@ void BuildLoadingScene(const AppOptions& options);
 void BuildArchipelagoScene(const AppOptions& options);
 void BuildMapSagaScene(const AppOptions& options);
 void BuildExplorationScene(const AppOptions& options);
+void BuildSeaBattleScene(const AppOptions& options);
 void BuildLandBattleScene(const AppOptions& options);
 void BuildTutorialScene(const AppOptions& options);
 

@@ -8,6 +8,7 @@
 #include "hosts/headless/drive/hand.h"
 #include "hosts/headless/drive/land_commander.h"
 #include "hosts/headless/drive/launches.h"
+#include "hosts/headless/drive/sea_captain.h"
 #include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
@@ -184,6 +185,7 @@ const Commands& StandardCommands() {
       {"battle", BattleCommand()},
       {"reveal", RevealCommand()},
       {"launch", LaunchCommand()},
+      {"sea-battle", SeaBattleCommand()},
 
       {"pause", Plain([](Driver& driver) { driver.Game().Pause(); })},
       {"resume", Plain([](Driver& driver) { driver.Game().Resume(); })},

@@ -63,6 +63,11 @@ void Hand::Press(Vec2 point) {
   _driver.Frame();
 }
 
+void Hand::Move(Vec2 point) {
+  Touch(Kind::PointerMove, point);
+  _driver.Frame();
+}
+
 void Hand::Release() {
   _driver.Game();
   Touch(Kind::PointerUp, Input::PointerPosition());
@@ -78,8 +83,7 @@ void Hand::Tap(Vec2 point, double holdSeconds) {
 void Hand::Drag(Vec2 from, Vec2 to) {
   Press(from);
   for (int frame = 1; frame <= StrokeFrames; ++frame) {
-    Touch(Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / StrokeFrames));
-    _driver.Frame();
+    Move(Lerp(from, to, static_cast<float>(frame) / StrokeFrames));
   }
   _driver.Wait(SettleSeconds);
   Release();

@@ -17,6 +17,8 @@ class Hand {
   bool Seek(const Target& target, const std::function<bool()>& isFound);
 
   void Press(Engine::Vec2 point);
+  // Slides the finger that is down.
+  void Move(Engine::Vec2 point);
   // Lifts the finger where it is.
   void Release();
   void Tap(Engine::Vec2 point, double holdSeconds = 0);

@@ -1,0 +1,84 @@
+#include "missions/sea/arena/ball.h"
+
+#include "engine/render/model_instance.h"
+#include "missions/sea/contacts.h"
+#include "missions/sea/ships/mini_game_enemy_ship.h"
+#include "missions/sea/ships/mini_game_player_ship.h"
+#include "shell/effects/auto_kill_effect.h"
+#include "shell/effects/particle_effects.h"
+#include "state/services/general_services_manager.h"
+#include "state/services/sounds_manager.h"
+#include "state/util/helmforge_constants.h"
+
+namespace Brinehold {
+namespace {
+
+using namespace Engine;
+namespace Layers = HelmforgeConstants::Layers;
+
+constexpr float Radius = 1.6f;
+constexpr float DrawnSize = 4.2f;  // A little larger than it is, to be followed by eye.
+constexpr float KnockBackPower = 24;
+constexpr float LingerSeconds = 5;
+constexpr float TrailScale = 3.2f;
+constexpr float ExplosionScale = 9;
+constexpr float SplashScale = 11;
+
+}  // namespace
+
+void Ball::Assemble() {
+  Object& object = GetObject();
+  object.SetLayer(Layers::CannonBall);
+  _model = SpawnModel("props/cannon_ball", &object);
+  _model->SetLocalScale(DrawnSize);
+  _trailFX = ParticleEffects::SmokeTrail(object.CreateChild("Trail"));
+  _trailFX->GetObject().SetLocalScale(TrailScale);
+  _collider = AddTrigger<SphereCollider>(object, Radius);
+  _collider->SetEnabled(false);
+  _collider->OnTriggerEnter.Subscribe(*this, &Ball::OnTriggerEnter);
+}
+
+void Ball::InitBall(Object& shooter, int damage) {
+  _shooter = shooter;
+  _damage = damage;
+  _collider->SetEnabled(true);
+  GetObject().Add<AutoKillEffect>().Kill(FlightSeconds + LingerSeconds);
+  GeneralServicesManager::Sounds().PlayCannonFireSfx();
+}
+
+void Ball::OnTriggerEnter(Collider& other) {
+  if (_isHit || (_shooter && other.GetObject().IsWithin(*_shooter))) return;
+  if (const auto pirate = ShipOf<MiniGameEnemyShip>(other)) {
+    pirate->GetDamage(_damage);
+    HitShip();
+  } else if (const auto player = ShipOf<MiniGamePlayerShip>(other)) {
+    player->BounceBack(GetObject().Position(), KnockBackPower);
+    player->GetDamage(_damage);
+    HitShip();
+  } else if (other.GetObject().Layer() == Layers::Water) {
+    HitWater();
+  }
+}
+
+void Ball::HitShip() {
+  GeneralServicesManager::Sounds().PlayCannonHitSfx();
+  ParticleEffects::PlayAt(ParticleEffects::Explosion, GetObject().Position(), ExplosionScale);
+  Vanish();
+}
+
+void Ball::HitWater() {
+  GeneralServicesManager::Sounds().PlayCannonMissSfx();
+  ParticleEffects::PlayAt(ParticleEffects::WaterSplash, GetObject().Position(), SplashScale);
+  Vanish();
+}
+
+void Ball::Vanish() {
+  _isHit = true;
+  _collider->SetEnabled(false);
+  _model->SetActive(false);
+  _trailFX->Stop();
+  if (!_shooter) return;
+  if (const auto pirate = _shooter->Get<MiniGameEnemyShip>()) pirate->HideAreaIndicator();
+}
+
+}  // namespace Brinehold
