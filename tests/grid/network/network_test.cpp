@@ -115,6 +115,39 @@ TEST(NetworkBattle, AGuestWhoLeavesInMidTurnIsPassedOverAfterTheirLastMove) {
   EXPECT_THAT(party.Devices[0].History.at(1), testing::HasSubstr("#3 at 4,2"));
 }
 
+TEST(NetworkBattle, ALeaveThatComesWithTheLastReadinessDoesNotOvertakeTheLeaversMove) {
+  Party party{2};
+  for (const int device : {0, 1}) {
+    party.Connect(device, "Sailor");
+    party.Tap(device, "QuickMatchButton");
+  }
+  party.Sit(1, 1);
+  party.Fill(0, "PlayerNumber", "0");
+  // After a stall, all of this reaches the guest in one frame.
+  MemoryConnection& host = *party.Devices[0].Connection;
+  host.Send(OpCode::IsReadyChanged, {{"user_id", "user0"}, {"is_ready", "True"}});
+  host.Send(OpCode::AbilityUsed, MoveOf(0, "2", "0"));
+  host.LeaveRoom();
+  party.RunSeconds(2);
+  ASSERT_TRUE(party.Devices[1].Result);
+  EXPECT_THAT(party.Devices[1].History, ElementsAre(testing::HasSubstr("#0 at 2,0")));
+}
+
+TEST(NetworkBattle, ARepeatedAttackStrikesOnce) {
+  Party party{2};
+  party.StartBattle();
+  const Party::Device& victim = party.Devices[1];
+  const Ref<Unit> target = victim.Board->Units()[3];
+  victim.Connection->Receive("user0", AbilityUsed, MoveOf(1, "2", "1"));
+  for (int i = 0; i < 2; ++i) {
+    victim.Connection->Receive("user0", AbilityUsed,
+                               {{"unit_id", "1"}, {"ability_id", "1"}, {"target_id", "3"}});
+  }
+  party.RunSeconds(4);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->HitPoints, 1);
+}
+
 TEST(NetworkBattle, TheHostOrTheLastOpponentLeavingIsAWalkover) {
   const struct {
     int Size;

@@ -83,7 +83,9 @@ void Party::AddDevice(int size) {
   device.Connection = root.Add<MemoryConnection>(device.Board, Server, userId);
   // The screen comes first, so that it hears of a leave before the conditions do.
   Ui::Builder ui;
-  device.Screen = ui.ScreenCanvas(0, [&] { ui.View<NetworkGUI>(device.Connection, device.Board, size); });
+  device.Screen = ui.ScreenCanvas(0, [&] {
+    ui.View<NetworkGUI>(device.Connection, device.Board, size, Engine::Sprite{"title/key_art"});
+  });
   board.Add<HostDisconnedctedCondition>(device.Connection);
   board.Add<PlayerDisconnectedCondition>(device.Connection);
 

@@ -12,6 +12,9 @@ constexpr auto Sea = Color::Hex(0x1F9BB8), Go = Color::Hex(0x4CB151), Coral = Co
 constexpr auto Paper = Color::Hex(0xFBF0D5), CardFace = Color::Hex(0xF0DDB0), Wood = Color::Hex(0x8A5632);
 
 constexpr float TouchSize = 116, Radius = 32, Lip = 10, PageWidth = 1020, FrameWidth = 18, BoxSize = 76;
+constexpr float PagePadding = FrameWidth + LobbyBuilder::Gap, BannerWidth = 640, BannerHeight = 144;
+constexpr float BackdropAlpha = 0.55f, LockedAlpha = 0.3f;
+constexpr float GlossInset = 9, GlossHeight = 40;
 
 constexpr TextStyle HeadingStyle{.Size = 46, .MinSize = 30, .MaxLines = 1, .Tint = Ink};
 constexpr TextStyle NoteStyle{.Size = 36, .Tint = MutedInk};
@@ -32,22 +35,36 @@ void GreyWhenLocked(Ui::Control& control) {
                                         [&group](bool isInteractable) { group.SetGrey(!isInteractable); });
 }
 
+// A box that cannot be filled in sinks into the paper, and leaves its content to be read.
+void FadeWhenLocked(Ui::Control& control, Ui::Graphic& box) {
+  control.InteractableChanged.Subscribe(box, [&box](bool isInteractable) {
+    box.SetColor(Engine::Colors::White.WithAlpha(isInteractable ? 1 : LockedAlpha));
+  });
+}
+
 }  // namespace
 
-void LobbyBuilder::Page(std::string_view title, const Ui::Contents& contents) {
+void LobbyBuilder::Page(std::string_view title, const Engine::Sprite& backdrop,
+                        const Ui::Contents& contents) {
   TextStyle titleStyle = ButtonStyle;
   titleStyle.Typeface = Engine::Text::Face::Title;
   titleStyle.Size = 64;
 
   Shape({.Top = Sea, .Bottom = Navy});
+  Image(backdrop).Fill().Tint(Engine::Colors::White.WithAlpha(BackdropAlpha))->SetFit(Ui::Image::Fit::Cover);
   SafeArea([&] {
     Column([&] {
-      Stack([&] { Add<Ui::Label>(titleStyle, title); }).Height(TouchSize + Gap).Background(Coral, Radius);
       contents();
+      Stack([&] {
+        Stack([&] { Add<Ui::Label>(titleStyle, title); }).Margin({.Bottom = Lip}).Background(Coral, Radius);
+      })
+          .Size(BannerWidth, BannerHeight)
+          .Anchor(Ui::Anchor::Top, {0, BannerHeight / 2})
+          .Background(Darker(Coral), Radius);
     })
         .Gap(Gap)
-        .Padding(FrameWidth + Gap)
-        .Margin(Gap)
+        .Padding({PagePadding, BannerHeight / 2 + Gap, PagePadding, PagePadding})
+        .Margin({Gap, BannerHeight / 2 + Gap, Gap, Gap})
         .MaxWidth(PageWidth)
         .AlignSelf(Ui::Align::Stretch, Ui::Align::Center)
         .Background({.Top = Paper, .Radius = 2 * Radius, .Border = FrameWidth, .BorderColor = Wood});
@@ -72,8 +89,13 @@ Ui::Node<Ui::Button> LobbyBuilder::Button(std::string_view text, Tone tone) {
   const Color color = tone == Tone::Go ? Go : tone == Tone::Plain ? Sea : Coral;
   Engine::Ref<Ui::Rect> face;
   const auto button = Stack([&] {
-                        face = Stack([&] { Add<Ui::Label>(ButtonStyle, text); })
-                                   .Padding(Radius, 0)
+                        face = Stack([&] {
+                                 Shape(Engine::Colors::White.WithAlpha(0.22f), Radius - GlossInset)
+                                     .Height(GlossHeight)
+                                     .Margin(GlossInset)
+                                     .AlignSelf(Ui::Align::Stretch, Ui::Align::Start);
+                                 Add<Ui::Label>(ButtonStyle, text).Margin({.Left = Radius, .Right = Radius});
+                               })
                                    .Margin({.Bottom = Lip})
                                    .Background({.Top = Engine::Lerp(color, Engine::Colors::White, 0.2f),
                                                 .Bottom = color,
@@ -101,24 +123,26 @@ Ui::Node<Ui::InputField> LobbyBuilder::Field(std::string_view placeholder) {
                          .Background(FieldStyle)
                          .With<Ui::InputField>();
   field->SetParts(text, hint);
+  FadeWhenLocked(*field, *field.GetObject().Get<Ui::Graphic>());
   return field;
 }
 
 Ui::Node<Ui::Toggle> LobbyBuilder::Checkbox(std::string_view text) {
-  Engine::Ref<Engine::Object> checkmark;
-  const auto toggle =
-      Line([&] {
-        Stack([&] {
-          checkmark =
-              Stack([&] { Image("shapes/check").Size(BoxSize - Gap); }).Background(Go, FieldStyle.Radius);
-        })
-            .Size(BoxSize)
-            .Background(FieldStyle);
-        Note(text);
-      })
-          .Height(TouchSize)
-          .With<Ui::Toggle>();
+  Engine::Ref<Engine::Object> box, checkmark;
+  const auto toggle = Line([&] {
+                        box = Stack([&] {
+                                checkmark = Stack([&] {
+                                              Image("shapes/check").Size(BoxSize - Gap);
+                                            }).Background(Go, FieldStyle.Radius);
+                              })
+                                  .Size(BoxSize)
+                                  .Background(FieldStyle);
+                        Note(text);
+                      })
+                          .Height(TouchSize)
+                          .With<Ui::Toggle>();
   toggle->SetCheckmark(checkmark);
+  FadeWhenLocked(*toggle, *box->Get<Ui::Graphic>());
   return toggle;
 }
 

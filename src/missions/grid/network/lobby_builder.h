@@ -18,8 +18,9 @@ class LobbyBuilder : public Ui::Builder {
 
   using Builder::Builder;
 
-  // Covers the screen; the contents go into a column on a sheet of paper.
-  void Page(std::string_view title, const Ui::Contents& contents);
+  // Covers the screen with the backdrop, or with plain sea; the contents go into a column on a sheet of
+  // paper.
+  void Page(std::string_view title, const Engine::Sprite& backdrop, const Ui::Contents& contents);
   Ui::Node<Ui::FlowLayout> Line(const Ui::Contents& contents);
   Ui::Node<Ui::FlowLayout> Card(const Ui::Contents& contents);
 

@@ -77,7 +77,7 @@ void NetworkConnection::InvokePlayerEnteredRoom(const NetworkUser& user) {
 
 void NetworkConnection::InvokePlayerLeftRoom(const NetworkUser& user) {
   Console::Info("Player {0} left room", user.UserID);
-  if (_hasGameStarted) {
+  if (_isGameExpected || _hasGameStarted) {
     Enqueue(HandleLeave(user));
   } else {
     AnnounceLeave(user);

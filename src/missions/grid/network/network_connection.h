@@ -43,6 +43,8 @@ class NetworkConnection : public Engine::Component {
   }
   // Null for whoever is not in the room.
   const NetworkUser* FindUser(std::string_view userId) const;
+  // The match is agreed, and other devices may be playing already: from now on leaves wait their turn.
+  void ExpectGame() { _isGameExpected = true; }
   bool IsGameRunning() const;
   static void LogDropped(std::string_view senderId, std::string_view reason);
 
@@ -83,7 +85,7 @@ class NetworkConnection : public Engine::Component {
 
   Ref<CellGrid> _cellGrid;
   bool _isHost = false;
-  bool _hasGameStarted = false;
+  bool _isGameExpected = false, _hasGameStarted = false;
   std::vector<NetworkUser> _users;
   std::map<int64_t, Handler> _handlers;
   std::deque<Routine> _eventQueue;

@@ -20,7 +20,7 @@ std::optional<int> ParsePlace(const std::string& text) {
 }  // namespace
 
 void NetworkGUI::Build(LobbyBuilder& ui) {
-  ui.Page("Battle Lobby", [&] {
+  ui.Page("Battle Lobby", _backdrop, [&] {
     _statusText = ui.Note("Not connected").Name("StatusText");
     _statusText->SetAlignment(Engine::Text::Alignment::Center);
     ui.Scroll([&] {
@@ -251,6 +251,7 @@ std::vector<Ref<Player>> NetworkGUI::ActivePlayers() const {
 
 Routine NetworkGUI::SetUpMatch() {
   _isMatchSetUp = true;
+  _networkConnection->ExpectGame();
   for (const Ref<Player>& player : ActivePlayers()) {
     std::optional<std::string> owner;
     // A person's place that nobody took is like one whose user has left.

@@ -13,8 +13,12 @@ class NetworkConnection;
 class NetworkGUI : public Engine::Component {
  public:
   // `maxPlayers` is the size of the rooms that this device makes or looks for.
-  NetworkGUI(Ref<NetworkConnection> connection, Ref<CellGrid> cellGrid, int maxPlayers = 2)
-      : _networkConnection(std::move(connection)), _cellGrid(std::move(cellGrid)), _maxPlayers(maxPlayers) {}
+  NetworkGUI(Ref<NetworkConnection> connection, Ref<CellGrid> cellGrid, int maxPlayers = 2,
+             Engine::Sprite backdrop = {})
+      : _networkConnection(std::move(connection)),
+        _cellGrid(std::move(cellGrid)),
+        _maxPlayers(maxPlayers),
+        _backdrop(std::move(backdrop)) {}
 
   void Build(LobbyBuilder& ui);
 
@@ -49,6 +53,7 @@ class NetworkGUI : public Engine::Component {
   Ref<NetworkConnection> _networkConnection;
   Ref<CellGrid> _cellGrid;
   int _maxPlayers;
+  Engine::Sprite _backdrop;
 
   Ref<Ui::Label> _statusText, _roomNameText, _sidesText, _noRoomsText;
   Ref<Engine::Object> _connectPanel, _lobbyPanel, _roomPanel, _roomList, _playerList;
