@@ -1,6 +1,8 @@
 #include "app/app.h"
 
+#include "app/debug/test_ui.h"
 #include "app/scenes/scenes.h"
+#include "shell/hud/top_bar.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_system.h"
@@ -34,7 +36,10 @@ void App::ForgetGraphics() { World::Get<Engine::Renderer>().ContextLost(); }
 void App::RegisterScenes() {
   auto& scenes = World::Get<Engine::Scenes>();
   const auto add = [&](int index, void (*build)(const AppOptions&)) {
-    scenes.Register(index, [this, build] { build(_options); });
+    scenes.Register(index, [this, build] {
+      build(_options);
+      if (_options.HasDebugPanel && Engine::FindFirst<TopBar>()) TestUI::Create();
+    });
   };
   if (_options.FirstScene) {
     scenes.Register(SceneIndex::Loading, _options.FirstScene);

@@ -1,6 +1,8 @@
 #include "app/scenes/hud.h"
 #include "app/scenes/map_stage.h"
 #include "app/scenes/scenes.h"
+#include "exploration/bay/bay_ui.h"
+#include "exploration/car/drive_stop_switch.h"
 #include "exploration/exploration_manager.h"
 #include "exploration/hud/anchor_ui.h"
 #include "exploration/hud/help_button.h"
@@ -42,6 +44,13 @@ void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manage
       .Gap(Theme::Gap)
       .Align(Ui::Align::Start)
       .AlignSelf(Ui::Align::Start)
+      .With<HideableMenu>();
+
+  ui.View<BayUI>(player).AlignSelf(Ui::Align::End, Ui::Align::Start).With<HideableMenu>();
+
+  ui.View<DriveStopSwitch>()
+      .AlignSelf(Ui::Align::Center, Ui::Align::End)
+      .Margin({.Bottom = MenuBottom})
       .With<HideableMenu>();
 
   ui.View<DropdownMenu>()

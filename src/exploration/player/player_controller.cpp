@@ -3,11 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
+#include "exploration/car/activity_detector.h"
 #include "exploration/player/joystick.h"
 #include "exploration/player/player_ship.h"
 #include "platform/device.h"
 #include "state/save/stowkey_save_manager.h"
 #include "state/services/api_manager.h"
+#include "state/services/exploration_service.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/general_services_manager.h"
 #include "state/services/location_handler.h"
@@ -31,6 +33,10 @@ void PlayerController::Start() {
   _lastLocation = Players().GetPlayer().LastLocation();
   _targetMapPosition = _currentMapPosition = GetObject().Position();
   StartRoutine(UpdateGpsLocation());
+
+  _activityDetector = Spawn<ActivityDetector>(&GetObject());
+  GameServicesManager::Instance().GetExplorationService().OnCarExplorationStateChanged.Subscribe(
+      *this, [this](CarExplorationState) { _activityDetector->Setup(); });
 }
 
 bool PlayerController::IsLocationServiceInitializing() const {
@@ -93,6 +99,7 @@ void PlayerController::SetLastLocation(Coordinate location) {
 
 void PlayerController::Init() {
   if (std::exchange(_isInitialized, true)) return;
+  Tweens::DelayedCall(*this, Constants::OneSecond, [this] { _activityDetector->Setup(); }).IgnoreTimeScale();
   OnInitialized.Raise();
 }
 

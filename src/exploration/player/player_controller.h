@@ -10,6 +10,7 @@
 
 namespace Brinehold {
 
+class ActivityDetector;
 class IJoystick;
 class IMapView;
 class PlayerShip;
@@ -33,6 +34,7 @@ class PlayerController final : public Engine::Component, public IPlayerLocation 
 
   // A locked ship stays where it is, and catches up when it is unlocked.
   void SetLockPositionUpdateState(bool isLocked) { _lockPositionUpdate = isLocked; }
+  bool IsPositionLocked() const { return _lockPositionUpdate; }
   Engine::Vec3 BeforeDockPosition() const { return _beforeDockPosition; }
   void SetBeforeDockPosition() { _beforeDockPosition = GetObject().Position(); }
   // Sails a locked ship from the first of the points through the others. Unlocked, nothing happens.
@@ -67,6 +69,7 @@ class PlayerController final : public Engine::Component, public IPlayerLocation 
   Engine::Ref<IMapView> _chartglassMapView;
   Engine::Ref<Engine::Object> _movementTarget;
   Engine::Ref<PlayerShip> _playerShip;
+  Engine::Ref<ActivityDetector> _activityDetector;
   Engine::Ref<IJoystick> _joystick;
   Engine::Ref<Engine::Object> _joystickRoot;
   LocationSession _location;

@@ -40,8 +40,7 @@ class WebHost {
     CreateContext();
     _screen.Fit();
     if (_isDemo) _helm.emplace(_steered, DemoTown::Centre);
-    _app.emplace(_device, AppOptions{.HasDebugPanel = Page()["hasDebugPanel"].as<bool>(),
-                                     .Helm = _helm ? &*_helm : nullptr});
+    _app.emplace(_device, AppOptions{.Helm = _helm ? &*_helm : nullptr});
   }
 
   void OnAnimationFrame(double now) {

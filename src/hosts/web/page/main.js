@@ -59,7 +59,6 @@ async function start() {
     assetFolder: "/assets",
     settings,
     isDemo: query.has("demo"),
-    hasDebugPanel: query.has("debug-panel"),
     started: cover.hide,
     stop,
   };
