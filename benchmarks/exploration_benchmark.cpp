@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "app/scenes/scenes.h"
 #include "engine/render/draw_list.h"
+#include "exploration/bay/bay.h"
 #include "exploration/islands/island_base.h"
+#include "exploration/player/player_controller.h"
 #include "load_scene.h"
-#include "run_frame.h"
+#include "measure_frames.h"
 #include "state/model/island_location.h"
 #include "state/services/exploration_service.h"
 #include "state/services/game_services_manager.h"
@@ -79,23 +78,17 @@ class CrowdedMap : public TestWorld {
 void CrowdedMapFrame(benchmark::State& state) {
   constexpr double MetresPerSecond = 4;
   CrowdedMap map{ExplorationMode::WalkingMode};
-  std::vector<double> milliseconds;
-  size_t drawCalls = 0;
-  for (auto _ : state) {
-    const auto frame = static_cast<int>(milliseconds.size());
+  MeasureFrames(state, map, [&](int frame) {
     if (frame % FramesPerSecond == 0) map.MoveNorth(MetresPerSecond * frame / FramesPerSecond);
-
-    const auto start = std::chrono::steady_clock::now();
-    const size_t canvasCalls = RunFrame(map).Calls().size();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    milliseconds.push_back(elapsed.count());
-    drawCalls = std::max(drawCalls, canvasCalls + WorldCalls());
-  }
-  std::sort(milliseconds.begin(), milliseconds.end());
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  });
   state.counters["islands"] = static_cast<double>(FindAll<IslandBase>().size());
-  state.counters["worst_ms"] = milliseconds.back();
-  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+}
+
+// The same budget while the bay rises on that map, the ship sails in, and it lies at the quay.
+void BayFrame(benchmark::State& state) {
+  CrowdedMap map{ExplorationMode::WalkingMode};
+  Spawn<Bay>().Dock(*FindFirst<PlayerController>(), {60, 0, 150});
+  MeasureFrames(state, map);
 }
 
 // Budget: 1 MB more on the heap after 100 km than after 20. The finds on the way are kept, and count.
@@ -122,6 +115,7 @@ void HundredKilometreDrive(benchmark::State& state) {
 }
 
 BENCHMARK(CrowdedMapFrame)->Iterations(60 * FramesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BayFrame)->Iterations(20 * FramesPerSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(HundredKilometreDrive)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/physics/physics.h"
 #include "engine/render/model_instance.h"
 #include "exploration/islands/anchor_island.h"
 #include "exploration/islands/island.h"
@@ -7,7 +6,6 @@
 #include "screens/quests/completed_passengers_quests_popup.h"
 #include "shell/popups/info_popup.h"
 #include "state/model/island_location.h"
-#include "state/util/helmforge_constants.h"
 #include "support/test_quests.h"
 #include "voyage.h"
 
@@ -104,7 +102,7 @@ TEST_F(Islands, APlacesNameIsShownLiterallyOrNotAtAll) {
 }
 
 TEST_F(Islands, ADriverFindsAnIslandOnceAndSeesItOnlyAfterStopping) {
-  Serve({{7, 0, 200}});
+  Serve({{7, 0, 400}});
   SetSail(ExplorationMode::CarMode);
   Services().OnQuestAccepted(TestQuests::Escort("7"));
   Visit(FirstIsland());
@@ -112,9 +110,10 @@ TEST_F(Islands, ADriverFindsAnIslandOnceAndSeesItOnlyAfterStopping) {
   EXPECT_FALSE(Explorations().IsIslandRegisteredAlready("7"));
 
   for (int pass = 0; pass < 2; ++pass) {
-    const auto passed = Physics::OverlapSphere({0, 0, 150}, 20, MaskOf(HelmforgeConstants::Layers::Island));
-    ASSERT_EQ(passed.size(), 1u);
-    passed.front()->GetObject().Get<ICarExplorationActivity>()->OnCarExplorationActivityFound();
+    for (const float north : {300, 0}) {
+      WalkTo(0, north);
+      RunSeconds(1);
+    }
   }
   EXPECT_THAT(Explorations().GetExploration().CarExplorationIslands(), testing::ElementsAre("7"));
   EXPECT_FALSE(Services().GetStoredRewards().empty());
