@@ -100,9 +100,9 @@ TEST_F(Adverts, TheButtonNeedsItsConditionAndAnAdvertOrTheRemoval) {
   EXPECT_FALSE(button.IsInteractable());
 
   Monetizations().RemoveAds();
+  EXPECT_TRUE(button.IsInteractable());
   Request("at once");
   EXPECT_THAT(rewards, ElementsAre("at once"));
-  EXPECT_TRUE(button.IsInteractable());
   isWanted = false;
   button.RefreshButtonState();
   EXPECT_FALSE(button.IsInteractable());

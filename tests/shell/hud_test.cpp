@@ -83,6 +83,16 @@ TEST_F(Hud, TheTopBarFollowsThePurseAndCanRiseOverAPopup) {
   EXPECT_TRUE(Tap("SettingsButton"));
 }
 
+TEST_F(Hud, TheTopBarOpensNothingBehindAReveal) {
+  ui.View<TopBar>();
+  PopupManager::ShowRewardsView({Reward{RewardType::Gold, 5}});
+  RunSeconds(1);
+  EXPECT_FALSE(Tap("SettingsButton"));
+  PopupManager::CloseRewardsView();
+  RunFrames();
+  EXPECT_TRUE(Tap("SettingsButton"));
+}
+
 TEST_F(Hud, TheSettingsStopOnlyAReceiverThatTheyStarted) {
   using Engine::LocationStatus;
   const auto visit = [&] {

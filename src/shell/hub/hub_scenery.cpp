@@ -14,8 +14,8 @@ namespace {
 using namespace Engine;
 
 constexpr MapFraming Framing{
-    .Pitch = 27, .FieldOfView = 42, .Distance = 250, .Nearest = 150, .Furthest = 320};
-const Vec3 FirstView{0, 0, 16};
+    .Pitch = 24, .FieldOfView = 42, .Distance = 272, .Nearest = 150, .Furthest = 340};
+const Vec3 FirstView{0, 0, 34};
 const Bounds ViewLimits{{-60, 0, -50}, {60, 0, 380}};
 
 struct Placing {
@@ -53,8 +53,8 @@ const Traveller Traders[] = {
 const Traveller Clouds[] = {
     {"props/cloud_1", 7, {{-92, 44, 190}, 22, 0.9f, 90}},
     {"props/cloud_2", 6, {{86, 46, 60}, 20, 0.8f, 280}},
-    {"props/cloud_3", 11, {{130, 52, 420}, 34, 1.2f, 270}},
-    {"props/cloud_2", 12, {{-140, 56, 520}, 36, 1.2f, 80}},
+    {"props/cloud_3", 11, {{190, 52, 420}, 34, 1.2f, 270}},
+    {"props/cloud_2", 12, {{-200, 56, 520}, 36, 1.2f, 80}},
 };
 
 void Put(Object& object, const Placing& at) {

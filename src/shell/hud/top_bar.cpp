@@ -7,7 +7,9 @@
 #include "shell/kit/kit.h"
 #include "shell/kit/tap_feedback.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/popups/sorting_order.h"
 #include "shell/settings/settings_popup.h"
+#include "shell/shop/shop_button.h"
 #include "shell/shop/shop_popup.h"
 #include "state/util/scene_index.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr float GoldPanelWidth = 220;
 constexpr float GemsPanelWidth = 170;
+constexpr float WidestExperienceBar = 420;
 constexpr float ExperienceBarDrop = 31;  // Lines the bar up with the purses.
 
 }  // namespace
@@ -23,7 +26,9 @@ constexpr float ExperienceBarDrop = 31;  // Lines the bar up with the purses.
 void TopBar::Build(Kit& ui) {
   const auto standing = [&] {
     _avatarSlot = ui.Stack().Name("AvatarSlot");
-    ui.View<ExperienceBar>().Grow().Margin({.Top = ExperienceBarDrop});
+    ui.Row([&] { ui.View<ExperienceBar>().Grow().MaxWidth(WidestExperienceBar); })
+        .Grow()
+        .Margin({.Top = ExperienceBarDrop});
     ui.Row([&] {
         ui.View<CurrencyPanel>(CurrencyType::Gold).Name("GoldPanel").MinWidth(GoldPanelWidth);
         ui.Stack(
@@ -32,7 +37,7 @@ void TopBar::Build(Kit& ui) {
             .MinHeight(Theme::TouchSize)
             .Align(Ui::Align::Center)
             .OnClick(*this, PlayTapFeedback)
-            .OnClick(*this, &TopBar::ShowShop);
+            .OnClick(*this, &ShopButton::ShowShop);
         _settingsButton = ui.IconButton(Sprite{"icons/settings"}, Tone::Sea)
                               .Name("SettingsButton")
                               .OnClick(*this, &TopBar::ShowSettings);
@@ -46,6 +51,7 @@ void TopBar::Build(Kit& ui) {
             .AlignSelf(Ui::Align::Stretch, Ui::Align::Start);
       }).Padding(Theme::ScreenMargin);
   });
+  _canvasGroup = _overlayCanvas->GetObject().GetOrAdd<Ui::CanvasGroup>();
   SetSortingOrder(std::nullopt);
   PopupManager::OnPopupStateChanged.Subscribe(*this, &TopBar::SetSortingOrder);
 }
@@ -53,11 +59,11 @@ void TopBar::Build(Kit& ui) {
 void TopBar::SetSortingOrder(std::optional<int> order) {
   _overlayCanvas->SetOverrideSorting(order.has_value());
   _overlayCanvas->SetSortingOrder(order.value_or(_overlayCanvas->Root().SortingOrder()));
+  // Over a reveal it is only to be looked at: whatever it opened would lie behind the chest.
+  _canvasGroup->SetBlocksPointer(order != SortingOrder::TopBarWithRewardsView);
 }
 
-// The bar is in front of a reveal, but the shop would open behind it.
 void TopBar::ShowShop() {
-  if (PopupManager::IsRewardsViewOpened()) return;
   PopupManager::Show<ShopPopup>([](ShopPopup& popup) { popup.ShowPopup(); });
 }
 

@@ -26,10 +26,12 @@ class TopBar final : public Engine::Component {
   void ShowTopBar() { SetActive(true); }
 
   static void ShowSettings();
+  // Whether or not the store can be reached; ShopButton::ShowShop checks that first.
   static void ShowShop();
 
  private:
   Ref<Ui::Canvas> _overlayCanvas;
+  Ref<Ui::CanvasGroup> _canvasGroup;
   Ref<Engine::Object> _avatarSlot;
   Ref<PushButton> _settingsButton;
 };

@@ -2,6 +2,8 @@
 
 #include "shell/kit/kit.h"
 #include "shell/online/ads_manager.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/monetization_service.h"
 
 namespace Brinehold {
 namespace {
@@ -24,6 +26,10 @@ void AdButton::Build(Kit& ui) {
 
 void AdButton::Start() {
   AdsManager::OnRewardedAdAvailabilityChanged.Subscribe(*this, &AdButton::RefreshButtonState);
+  GameServicesManager::Instance().GetMonetizationService().OnAdsRemoved.Subscribe(*this, [this] {
+    SetupNoAdsUI();
+    RefreshButtonState();
+  });
   SetupNoAdsUI();
   RefreshButtonState();
 }

@@ -23,8 +23,7 @@ constexpr Slab::Form MarkForm{.Radius = 26, .Lip = 8, .IsGlossy = true};
 constexpr float MarkIconSize = 50;
 constexpr float BadgeSize = 52;
 constexpr Engine::Vec2 BadgeOffset{22, 22};
-constexpr float CaptionDrop = -30;
-constexpr float CountdownDrop = -68;
+constexpr Ui::Insets CountdownPadding{18, 6, 18, 10};
 
 Ship& PlayerShip() { return GameServicesManager::Instance().GetShipService().GetShip(); }
 MonetizationService& Monetizations() { return GameServicesManager::Instance().GetMonetizationService(); }
@@ -60,14 +59,20 @@ void AmmoWidget::Build(Kit& ui) {
                  .Name("NoAdsUI")
                  .Anchor(Ui::Anchor::TopRight, BadgeOffset);
 
-  _reloadingInText = ui.Label(Style::HudSmall, "Free reload in").Anchor(Ui::Anchor::Bottom, {0, CaptionDrop});
-  _countDownTxt =
-      ui.Label(Style::HudSmall).Name("CountDownTxt").Anchor(Ui::Anchor::Bottom, {0, CountdownDrop});
+  _reloadingInText = ui.Column([&] {
+                         ui.Label(Style::HudSmall, "Free reload in");
+                         _countDownTxt = ui.Label(Style::HudSmall).Name("CountDownTxt");
+                       })
+                         .Padding(CountdownPadding)
+                         .Background(Theme::Chip, Theme::Radius)
+                         .Anchor(Ui::Anchor::Bottom)
+                         .Pivot(Ui::Anchor::Top);
 }
 
 void AmmoWidget::Start() {
   Ammo& ammo = PlayerShip().GetAmmo();
   ammo.OnAmmoCountChanged.Subscribe(*this, &AmmoWidget::UpdateAmmoWidget);
+  Monetizations().OnAdsRemoved.Subscribe(*this, [this] { _noAdsUI->SetActive(true); });
   UpdateAmmoWidget(ammo.AmmoCount());
 }
 
@@ -94,7 +99,6 @@ void AmmoWidget::ShowOffer(Offer offer) {
   _watchAdImage->SetActive(offer == Offer::Advert);
   _noAdsUI->SetActive(AreAdsRemoved());
   _reloadingInText->SetActive(_remainingTimeInSeconds > 0);
-  _countDownTxt->SetActive(_remainingTimeInSeconds > 0);
 }
 
 void AmmoWidget::UpdateCountdown() {

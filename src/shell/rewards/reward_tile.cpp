@@ -29,6 +29,8 @@ void RewardTile::ShowTile(const Reward& reward) {
   SetupTile(reward);
 }
 
+void RewardTile::SetAmountSize(float fontSize) { _picture->Amount().SetFontSize(fontSize); }
+
 void RewardTile::ShowAnimation() {
   GetObject().SetLocalScale(0);
   SetActive(true);

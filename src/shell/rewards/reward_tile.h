@@ -14,6 +14,8 @@ class RewardTile final : public Engine::Component {
   void SetupTile(const Reward& reward);
   // Sets it up and shows it at once.
   void ShowTile(const Reward& reward);
+  // For a tile that is drawn larger than usual.
+  void SetAmountSize(float fontSize);
   // Pops it in.
   void ShowAnimation();
   // Removes it for good.

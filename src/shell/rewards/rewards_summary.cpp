@@ -14,6 +14,7 @@ constexpr int MostColumnsWithNames = 3;
 constexpr float TileShare = 0.88f;       // Of its cell.
 constexpr float NamedTileShare = 0.76f;  // Leaves room for the name below.
 constexpr float NameHeight = 52;
+constexpr float NamedAmountSize = 54;
 constexpr int SparksPerTile = 8;
 
 }  // namespace
@@ -39,6 +40,7 @@ void RewardsSummary::Prepare(const std::vector<Reward>& rewards) {
                                      .Hidden();
     tile->SetupTile(rewards[index]);
     if (hasNames) {
+      tile->SetAmountSize(NamedAmountSize);
       Kit{*tile}
           .Label(Style::HudSmall, rewards[index].GetName())
           .Size(cell, NameHeight)

@@ -1,15 +1,15 @@
 #include "shell/shop/shop_button.h"
 
+#include "shell/hud/top_bar.h"
+#include "shell/kit/kit.h"
 #include "shell/popups/info_popup.h"
-#include "shell/popups/popup_manager.h"
 #include "shell/shop/iap_manager.h"
-#include "shell/shop/shop_popup.h"
 
 namespace Brinehold {
 
 void ShopButton::ShowShop() {
   if (IAPManager::IsStoreAvailable()) {
-    PopupManager::Show<ShopPopup>([](ShopPopup& popup) { popup.ShowPopup(); });
+    TopBar::ShowShop();
   } else {
     InfoPopup::ShowNotice(StoreUnavailableTitle, StoreUnavailableMessage);
   }

@@ -34,7 +34,7 @@ void HouseAdvert::Play(int number, bool isRewarded, Ending onEnded) {
 }
 
 void HouseAdvert::Build(Kit& ui) {
-  ui.Shape({.Top = Theme::Sea, .Bottom = Theme::Navy});
+  ui.Shape({.Top = Theme::Sea, .Bottom = Engine::Lerp(Theme::Navy, Theme::Sea, 0.3f)});
   ui.View<Sunburst>(Theme::Paper.WithAlpha(0.55f), LightSize).Anchor(Ui::Anchor::Center);
   ui.SafeArea([&] {
     ui.Column([&] {
