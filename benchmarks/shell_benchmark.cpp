@@ -27,7 +27,8 @@ void LaunchToFirstFrame(benchmark::State& state) {
   }
 }
 
-// Budget: 4 ms, for the whole frame of the hub in which it opens. Its pictures are already loaded.
+// Budget: 4 ms, for the whole frame of the hub in which it opens, and 10 canvas calls. Its pictures are
+// already loaded.
 void OpenInHub(benchmark::State& state, const Engine::Action& open, const Engine::Action& close) {
   TestWorld world;
   Load(SceneIndex::Loading, BuildLoadingScene);
@@ -43,6 +44,9 @@ void OpenInHub(benchmark::State& state, const Engine::Action& open, const Engine
     open();
     RunFrame(world);
   }
+  // Wide open, and with the hub's own controls behind it.
+  world.RunSeconds(1);
+  state.counters["canvas_calls"] = static_cast<double>(RunFrame(world).Calls().size());
 }
 
 void OpenSettingsPopup(benchmark::State& state) {

@@ -71,7 +71,12 @@ Animator& Animator::SpeedBy(std::string state, std::string parameter) {
 void Animator::Play(std::string_view state) {
   const auto clip =
       std::find_if(_clips->begin(), _clips->end(), [&](const auto& c) { return c.Name == state; });
-  if (clip == _clips->end()) return Console::Error("{0} has no animation {1}", GetObject().Name(), state);
+  if (clip == _clips->end()) {
+    // A missing model has been reported already.
+    const Ref<ModelInstance> model = GetObject().Get<ModelInstance>();
+    if (!model || !model->IsMissing()) Console::Error("{0} has no animation {1}", GetObject().Name(), state);
+    return;
+  }
   _blend = _clip && BlendSeconds > 0 ? 0 : 1;
   _clip = &*clip;
   _seconds = 0;

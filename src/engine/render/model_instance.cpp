@@ -1,11 +1,17 @@
 #include "engine/render/model_instance.h"
 
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
 #include "engine/render/shore.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
+
+ModelInstance::ModelInstance(const std::string& address)
+    : _model(World::Get<ModelLibrary>().Load(address)), _isMissing(!_model) {
+  if (_isMissing) _model = std::make_shared<Model>();
+}
 
 const std::vector<AnimationClip>& ModelInstance::Clips() const { return _model->Clips; }
 
@@ -29,15 +35,18 @@ void ModelInstance::Assemble() {
   if (_model->Coast) root.Add<Shore>(_model->Coast);
 }
 
-bool AddModel(Object& object, const std::string& address) {
-  const std::shared_ptr<const Model> model = World::Get<ModelLibrary>().Load(address);
-  if (model) object.Add<ModelInstance>(model);
-  return model != nullptr;
-}
+void AddModel(Object& object, const std::string& address) { object.Add<ModelInstance>(address); }
 
 Object& SpawnModel(const std::string& address, Object* parent) {
   const std::string name = address.substr(address.rfind('/') + 1);
   return Instantiate(name, parent, [&](Object& object) { AddModel(object, address); });
+}
+
+Object& NodeOf(Object& model, std::string_view name) {
+  if (const Ref<Object> node = model.Find(name)) return *node;
+  const Ref<ModelInstance> instance = model.Get<ModelInstance>();
+  if (!instance || !instance->IsMissing()) Log::Error("The model {model} has no {node}", model.Name(), name);
+  return model.CreateChild(name);
 }
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/render/model_instance.h"
 #include "state/data/map_saga_presets.h"
 
@@ -14,22 +13,17 @@ using namespace Engine;
 SagaIslandModel SpawnSagaIsland(const MapSagaIslandPreset& preset, Object& parent) {
   Object& root = SpawnModel(preset.MapSagaViewReference, &parent);
   root.Add<Animator>();
-  const auto socket = [&](const std::string& name) -> Object& {
-    if (const Ref<Object> found = root.Find(name)) return *found;
-    Log::Error("The model {address} has no {socket}", preset.MapSagaViewReference, name);
-    return root.CreateChild(name);
-  };
 
   SagaIslandModel island;
   island.Root = root;
   for (const MapSagaLevelData& level : preset.Levels)
-    island.LevelStones.emplace_back(socket(fmt::format("Level{}", level.LevelId + 1)));
+    island.LevelStones.emplace_back(NodeOf(root, fmt::format("Level{}", level.LevelId + 1)));
   for (const MapSagaIslandRegion& region : preset.Regions) {
-    Object& clearing = socket(fmt::format("Area{}", island.SpecialAreas.size() + 1));
+    Object& clearing = NodeOf(root, fmt::format("Area{}", island.SpecialAreas.size() + 1));
     island.SpecialAreas.emplace_back(SpawnModel(region.SpecialAreaAddress(), &clearing));
   }
-  island.Ruins = SpawnModel(preset.Ruins.ViewReference, &socket("Ruins"));
-  island.Berth = socket("Berth");
+  island.Ruins = SpawnModel(preset.Ruins.ViewReference, &NodeOf(root, "Ruins"));
+  island.Berth = NodeOf(root, "Berth");
   return island;
 }
 

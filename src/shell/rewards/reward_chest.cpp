@@ -99,7 +99,7 @@ void RewardChest::BuildStudio() {
 void RewardChest::Fill(Rarity best) {
   Engine::AddModel(*_chest, ChestFor(best));
   _chest->Get<Engine::MeshRenderer>()->CastsShadow = false;
-  _chestLid = _chest->Find("Lid");
+  _chestLid = Engine::NodeOf(*_chest, "Lid");
 }
 
 Engine::Sequence RewardChest::Open() {
@@ -130,7 +130,7 @@ void RewardChest::SetCardsAmount(size_t amount) { _cardsAmountText->SetText(std:
 
 void RewardChest::PlayGlow() {
   if (_glow->IsActive()) return;
-  _chest->Find("Padlock")->SetActive(false);
+  Engine::NodeOf(*_chest, "Padlock").SetActive(false);
   _glow->SetActive(true);
   _glow->SetLocalScale(0);
   Tweens::Scale(*_glow, 1, MoveSeconds).SetEase(Ease::OutBack);

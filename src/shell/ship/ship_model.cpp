@@ -41,10 +41,8 @@ void ShipModel::Refresh() {
     _model->Add<Engine::Animator>();
     if (_swell) _model->Add<ShipOnWater>(*_swell);
   }
-  if (const auto renderer = _model->Get<Engine::MeshRenderer>()) {
-    renderer->SetPaint(HullMaterial,
-                       HelperExtensions::ToColor(Ships().GetShip().ShipBodyColor(), Constants::Brown));
-  }
+  _model->Get<Engine::MeshRenderer>()->SetPaint(
+      HullMaterial, HelperExtensions::ToColor(Ships().GetShip().ShipBodyColor(), Constants::Brown));
   if (isAnotherShip) OnModelChanged.Raise();
 }
 

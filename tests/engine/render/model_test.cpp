@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/model_library.h"
@@ -97,9 +98,19 @@ TEST_F(ModelTest, AMissingOrDamagedFileIsOneLineThatNamesIt) {
     const std::string address = "broken/" + std::to_string(i);
     Bundle.Patches["models/" + address + ".glb"] = files[i];
     EXPECT_TRUE(SpawnModel(address).Children().empty()) << i;
-    SpawnModel(address);
+    Object& second = SpawnModel(address);
+    second.Add<Animator>().Play("Walk");
+    EXPECT_EQ(NodeOf(second, "Lid").Parent(), &second);
+    EXPECT_EQ(second.Get<MeshRenderer>()->GetBounds().Size(), Vec3{0});
     EXPECT_EQ(Logged.Take(address), 1) << i;
   }
+}
+
+TEST_F(ModelTest, ANodeThatWasLeftOutIsNamedOnce) {
+  Object& chest = SpawnModel("props/chest_wood");
+  EXPECT_EQ(&NodeOf(chest, "Lid"), chest.Find("Lid").Get());
+  EXPECT_EQ(&NodeOf(chest, "Handle"), &NodeOf(chest, "Handle"));
+  EXPECT_EQ(Logged.Take("chest_wood has no Handle"), 1);
 }
 
 TEST_F(ModelTest, EveryBakedModelLoadsAsOneSurface) {

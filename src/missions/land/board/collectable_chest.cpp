@@ -36,7 +36,7 @@ void CollectableChest::Assemble() {
   _collider->OnTriggerEnter.Subscribe(*this, &CollectableChest::OnTriggerEnter);
   _chestVisuals = SpawnModel(Catalogue::Instance().LandBattles.ChestModel, &GetObject());
   _chestVisuals->SetLocalScale(ChestScale);
-  _chestLid = _chestVisuals->Find("Lid");
+  _chestLid = Engine::NodeOf(*_chestVisuals, "Lid");
 }
 
 void CollectableChest::Initialize(Vec3 position) {

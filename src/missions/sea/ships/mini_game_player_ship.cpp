@@ -82,7 +82,7 @@ void MiniGamePlayerShip::Assemble() {
 void MiniGamePlayerShip::BuildModel() {
   auto& model = Spawn<ShipModel>(&Hull());
   const float length = model.Model().Get<MeshRenderer>()->GetBounds().Size().z;
-  model.GetObject().SetLocalScale(ModelScale * std::sqrt(SmallestModelLength / length));
+  if (length > 0) model.GetObject().SetLocalScale(ModelScale * std::sqrt(SmallestModelLength / length));
   FitOut(model.Model(), HullSize, HealthBar::Side::Friend);
 }
 
