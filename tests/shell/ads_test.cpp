@@ -1,7 +1,9 @@
+#include "engine/audio/audio_mixer.h"
 #include "shell/online/ad_button.h"
 #include "shell/online/ads_manager.h"
 #include "shell/online/ammo_widget.h"
 #include "shell/online/house/house_advert.h"
+#include "state/services/sounds_manager.h"
 #include "support/online_game.h"
 
 namespace Brinehold {
@@ -39,6 +41,19 @@ TEST_F(Adverts, OnlyAnAdvertThatIsWatchedToItsEndRewards) {
   EXPECT_THAT(rewards, ElementsAre("watched"));
   EXPECT_EQ(Noted(R"("ad_location":"extra_energy")"), 1);
   EXPECT_EQ(Noted("ad_impression"), 2);
+}
+
+TEST_F(Adverts, TheGameIsSilentWhileOnePlays) {
+  const auto isAudible = [] {
+    return Engine::World::Get<Engine::AudioMixer>().Volume(SoundsManager::SfxVolumeParam) >
+           SoundsManager::MuteVolumeValue;
+  };
+  StartOnline();
+  Request("closed early");
+  EXPECT_FALSE(isAudible());
+  ASSERT_TRUE(Tap("CloseAdvertButton"));
+  RunSeconds(0.1);
+  EXPECT_TRUE(isAudible());
 }
 
 TEST_F(Adverts, WithdrawnConsentStopsAdvertsAndTracking) {
