@@ -2,6 +2,8 @@
 #include "app/scenes/scenes.h"
 #include "exploration/entry/exploration_button.h"
 #include "exploration/location/game_initialization_handler.h"
+#include "exploration/mini_games/archipelago_mini_game_helper.h"
+#include "exploration/mini_games/mini_games_manager.h"
 #include "missions/hub/archipelago.h"
 #include "missions/hub/map_saga_islands_controller.h"
 #include "screens/hub/archipelago_menu.h"
@@ -48,7 +50,8 @@ void BuildArchipelagoScene(const AppOptions& /*options*/) {
   Engine::Spawn<GameInitializationHandler>();
 
   Kit ui;
-  BuildHud(ui, [&] { BuildControls(ui, harbour); });
+  TopBar& topBar = BuildHud(ui, [&] { BuildControls(ui, harbour); });
+  Engine::Spawn<MiniGamesManager>(nullptr, Engine::Spawn<ArchipelagoMiniGameHelper>(), topBar);
 }
 
 }  // namespace Brinehold

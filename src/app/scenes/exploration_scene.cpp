@@ -3,12 +3,14 @@
 #include "app/scenes/scenes.h"
 #include "exploration/bay/bay_ui.h"
 #include "exploration/car/drive_stop_switch.h"
+#include "exploration/activities/activity_handler.h"
 #include "exploration/exploration_manager.h"
 #include "exploration/hud/anchor_ui.h"
 #include "exploration/hud/help_button.h"
 #include "exploration/hud/location_status_view.h"
 #include "exploration/map/map_overlay.h"
 #include "exploration/map/orbit_camera.h"
+#include "exploration/mini_games/mini_games_manager.h"
 #include "exploration/player/player_controller.h"
 #include "screens/quests/quest_log_button.h"
 #include "screens/quests/task_distance_indicator.h"
@@ -26,8 +28,6 @@ using Engine::Spawn;
 
 constexpr float StatusTop = 460;
 constexpr float MenuBottom = MapOverlay::CreditHeight + BottomBar::ButtonSize + Theme::Gap;
-
-ActivitySpawnSettings Activities() { return {}; }
 
 void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manager) {
   ui.View<LocationStatusView>(player)
@@ -71,13 +71,14 @@ void BuildExplorationScene(const AppOptions& options) {
   camera.GetObject().SetTag(BlendviewCameraController::SceneCameraTag);
   player.SetMovementTarget(camera.GetObject());
   Spawn<BlendviewCameraController>();
-  auto& manager = Spawn<ExplorationManager>(nullptr, player, Activities());
+  auto& manager = Spawn<ExplorationManager>(nullptr, player, ActivityHandler::AllActivities());
 
   Kit ui;
-  BuildHud(ui, [&] {
+  TopBar& topBar = BuildHud(ui, [&] {
     ui.View<MapOverlay>(camera, options.Helm);
     BuildControls(ui, player, manager);
   });
+  Spawn<ActivityHandler>(nullptr, manager.Activities(), Spawn<MiniGamesManager>(nullptr, player, topBar));
 }
 
 }  // namespace Brinehold

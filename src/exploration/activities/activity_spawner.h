@@ -17,8 +17,8 @@ struct ActivitySpawnSettings {
   using Prefab = std::function<RandomExplorationActivity&(Engine::Object& parent)>;
 
   // The ring around the ship, in metres.
-  float RandomActivitiesMinSpawnRadius = 60;
-  float RandomActivitiesMaxSpawnRadius = 110;
+  float RandomActivitiesMinSpawnRadius = 70;
+  float RandomActivitiesMaxSpawnRadius = 115;
   std::pair<float, float> RandomActivitySpawnInterval{12, 28};  // Seconds.
   std::map<RandomActivityType, Prefab> RandomActivityPrefabs{};
 };

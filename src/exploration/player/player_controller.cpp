@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
 #include "exploration/car/activity_detector.h"
+#include "exploration/mini_games/mini_game_stage.h"
 #include "exploration/player/joystick.h"
 #include "exploration/player/player_ship.h"
 #include "platform/device.h"
@@ -27,7 +28,10 @@ PlayerService& Players() { return GameServicesManager::Instance().GetPlayerServi
 
 }  // namespace
 
-void PlayerController::Assemble() { _playerShip = GetObject().GetOrAdd<PlayerShip>(); }
+void PlayerController::Assemble() {
+  _playerShip = GetObject().GetOrAdd<PlayerShip>();
+  _miniGameStage = Spawn<MiniGameStage>(&GetObject());
+}
 
 void PlayerController::Start() {
   _lastLocation = Players().GetPlayer().LastLocation();
@@ -135,6 +139,16 @@ void PlayerController::Animate(std::vector<Vec3> points, float duration, Action 
         _playerShip->SetFoamTrailEffectVisibility(false);
         if (onCompleted) onCompleted();
       });
+}
+
+void PlayerController::OnMiniGameStarted(float spotDistance) {
+  _lockPositionUpdate = true;
+  _miniGameStage->StartMiniGame(spotDistance);
+}
+
+void PlayerController::OnMiniGameFinished() {
+  _lockPositionUpdate = false;
+  _miniGameStage->FinishMiniGame();
 }
 
 void PlayerController::SetManualControlState(const Template& joystick) {

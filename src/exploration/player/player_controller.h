@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "exploration/location/location_session.h"
+#include "exploration/mini_games/mini_game_helper.h"
 #include "shell/hud/player_location.h"
 #include "state/model/coordinate.h"
 
@@ -16,7 +17,7 @@ class IMapView;
 class PlayerShip;
 
 // Sails the ship over the map after the device's location. The first fix becomes the scene's origin.
-class PlayerController final : public Engine::Component, public IPlayerLocation {
+class PlayerController final : public Engine::Component, public IPlayerLocation, public IMiniGameHelper {
  public:
   // Nearer than this to where it should be, the ship neither turns nor foams.
   static constexpr float MoveThreshold = 0.5f;
@@ -39,6 +40,12 @@ class PlayerController final : public Engine::Component, public IPlayerLocation 
   void SetBeforeDockPosition() { _beforeDockPosition = GetObject().Position(); }
   // Sails a locked ship from the first of the points through the others. Unlocked, nothing happens.
   void Animate(std::vector<Engine::Vec3> points, float duration, Engine::Action onCompleted);
+
+  MiniGameStage& GetMiniGameStage() const override { return *_miniGameStage; }
+  Engine::Object& HelperTransform() const override { return GetObject(); }
+  // The ship is locked from the one to the other.
+  void OnMiniGameStarted(float spotDistance) override;
+  void OnMiniGameFinished() override;
 
   // Switches between the device and a joystick. The template must hold an IJoystick.
   void SetManualControlState(const Engine::Template& joystick);
@@ -70,6 +77,7 @@ class PlayerController final : public Engine::Component, public IPlayerLocation 
   Engine::Ref<Engine::Object> _movementTarget;
   Engine::Ref<PlayerShip> _playerShip;
   Engine::Ref<ActivityDetector> _activityDetector;
+  Engine::Ref<MiniGameStage> _miniGameStage;
   Engine::Ref<IJoystick> _joystick;
   Engine::Ref<Engine::Object> _joystickRoot;
   LocationSession _location;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "exploration/mini_games/fishing/fish_rod_position_controller.h"
 #include "exploration/objects/visual_loader.h"
 #include "exploration/player/foam_trail_effect.h"
 #include "shell/ship/ship_model.h"
@@ -21,6 +22,7 @@ void PlayerShip::Assemble() {
   _hull = GetObject().CreateChild("Hull");
   _hull->SetLocalScale(MapScale);
   _model = _hull->Add<ShipModel>();
+  _hull->Add<FishRodPositionController>(*_model);
   _foamTrailEffect = _hull->Add<FoamTrailEffect>();
   _collider = GetObject().Add<BoxCollider>();
   _collider->IsTrigger = true;

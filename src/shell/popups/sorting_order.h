@@ -4,6 +4,7 @@
 namespace Brinehold::SortingOrder {
 
 inline constexpr int Hud = 10;
+inline constexpr int MiniGame = 20;
 inline constexpr int Popups = 50;
 inline constexpr int TopBarWithPopups = 100;
 inline constexpr int PopupOverTopBar = 150;

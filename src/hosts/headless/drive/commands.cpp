@@ -8,6 +8,7 @@
 #include "hosts/headless/drive/hand.h"
 #include "hosts/headless/drive/land_commander.h"
 #include "hosts/headless/drive/launches.h"
+#include "hosts/headless/drive/mini_game_player.h"
 #include "hosts/headless/drive/sea_captain.h"
 #include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
@@ -183,6 +184,8 @@ const Commands& StandardCommands() {
 
       {"grant", GrantCommand()},
       {"battle", BattleCommand()},
+      {"spawn", SpawnCommand()},
+      {"mini-game", MiniGameCommand()},
       {"reveal", RevealCommand()},
       {"launch", LaunchCommand()},
       {"sea-battle", SeaBattleCommand()},
