@@ -1,10 +1,12 @@
 #include "exploration/activities/activity_handler.h"
 
+#include "engine/scene/world.h"
 #include "exploration/activities/fishing_spot.h"
 #include "exploration/activities/floating_chest.h"
 #include "exploration/activities/pirate_ship.h"
 #include "exploration/activities/survivor.h"
 #include "exploration/mini_games/mini_games_manager.h"
+#include "exploration/player/player_controller.h"
 #include "missions/launch/mission_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/toasts/game_notifications_controller.h"
@@ -45,7 +47,6 @@ void ActivityHandler::Awake() {
     if (const auto info = GetActivitiesNotificationInfo(type))
       GameNotificationsController::Instance().ShowNotification(*info);
   });
-  HudEvents::OnBayStateChanged.Subscribe(*this, [this](bool isMoored) { _isMoored = isMoored; });
 }
 
 std::optional<NotificationInfo> ActivityHandler::GetActivitiesNotificationInfo(RandomActivityType type) {
@@ -62,8 +63,8 @@ std::optional<NotificationInfo> ActivityHandler::GetActivitiesNotificationInfo(R
 }
 
 void ActivityHandler::OnRandomActivityClicked(RandomExplorationActivity& activity) {
-  if (_isMoored || _miniGamesManager->IsBusy()) {
-    // The ship is not free: the activity keeps for later.
+  if (FindFirst<PlayerController>()->IsPositionLocked()) {
+    // The ship is at the bay or in a game: the activity keeps for later.
     activity.SetInteractionState(true);
   } else if (auto* withMiniGame = dynamic_cast<ExplorationActivityWithMiniGame*>(&activity)) {
     _miniGamesManager->LaunchMiniGame(*withMiniGame, OnActivityRewardsReceived);

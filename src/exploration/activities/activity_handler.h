@@ -35,7 +35,6 @@ class ActivityHandler final : public Engine::Component {
 
   Engine::Ref<ActivitySpawner> _spawner;
   Engine::Ref<MiniGamesManager> _miniGamesManager;
-  bool _isMoored = false;
 };
 
 }  // namespace Brinehold
