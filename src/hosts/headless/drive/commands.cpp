@@ -43,6 +43,11 @@ void Press(Driver& driver, const Target& target) {
   hand.Press(hand.Aim(target));
 }
 
+void Move(Driver& driver, const Target& target) {
+  Hand hand{driver};
+  hand.Move(hand.Aim(target));
+}
+
 Step Hold(Arguments& arguments) {
   const Target target = arguments.TakeTarget();
   return [target, seconds = arguments.TakeDuration()](Driver& driver) {
@@ -156,6 +161,7 @@ const Commands& StandardCommands() {
       {"tap", OnTarget(Tap)},
       {"hold", {"TARGET SECONDS", Hold}},
       {"press", OnTarget(Press)},
+      {"move", OnTarget(Move)},
       {"release", Plain([](Driver& driver) { Hand{driver}.Release(); })},
       {"drag", {"TARGET to TARGET", Drag}},
       {"pinch", {"FACTOR", Pinch}},

@@ -11,9 +11,9 @@ namespace {
 using namespace Engine;
 
 constexpr float YOffset = 0.1f;
-constexpr float RimStart = 0.92f;  // Shares of the radius.
+constexpr float RimStart = 0.9f;  // Shares of the radius.
 constexpr float PulseStart = 0.8f;
-constexpr float WashOpacity = 0.5f;
+constexpr float WashInnerAlpha = 0.5f;
 constexpr double PulseSeconds = 0.6;
 
 }  // namespace
@@ -24,7 +24,7 @@ void AreaIndicator::Assemble() {
     return Spawn<MeshRenderer>(&GetObject(), band, Material::Mark(_indicatorColor.WithAlpha(opacity)))
         .GetObject();
   };
-  addBand(0, WashOpacity, WashOpacity);
+  addBand(0, WashInnerAlpha, _indicatorColor.A);
   addBand(RimStart, 1, 1);
   _pulse = addBand(PulseStart, 0, 1);
   Hide();

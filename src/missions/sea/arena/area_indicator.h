@@ -7,6 +7,7 @@ namespace Brinehold {
 // A ring on the water that shows where a shot will land. It is hidden until it has a target.
 class AreaIndicator final : public Engine::Component {
  public:
+  // The alpha is that of the wash inside the rim.
   explicit AreaIndicator(Engine::Color color) : _indicatorColor(color) {}
 
   // The ring stays there, however its parent moves.

@@ -43,7 +43,7 @@ constexpr float SkerryScatter = 25;
 constexpr float SmallestSkerry = 3.2f;
 constexpr float LargestSkerry = 5;
 
-const Vec3 CameraOffset{0, 165, -150};
+const Vec3 CameraOffset{0, 165, -124};
 constexpr float CameraPitch = 49;
 constexpr float CameraFieldOfView = 54;
 constexpr float CameraDamping = 0.7f;

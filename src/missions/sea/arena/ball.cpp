@@ -17,12 +17,13 @@ using namespace Engine;
 namespace Layers = HelmforgeConstants::Layers;
 
 constexpr float Radius = 1.6f;
-constexpr float DrawnSize = 4.2f;  // A little larger than it is, to be followed by eye.
+constexpr float DrawnSize = 4.8f;  // A little larger than it is, to be followed by eye.
 constexpr float KnockBackPower = 24;
 constexpr float LingerSeconds = 5;
-constexpr float TrailScale = 3.2f;
-constexpr float ExplosionScale = 9;
-constexpr float SplashScale = 11;
+constexpr float TrailScale = 5;
+constexpr float TrailPuffsPerSecond = 100;
+constexpr float ExplosionScale = 12;
+constexpr float SplashScale = 13;
 
 }  // namespace
 
@@ -33,6 +34,7 @@ void Ball::Assemble() {
   _model->SetLocalScale(DrawnSize);
   _trailFX = ParticleEffects::SmokeTrail(object.CreateChild("Trail"));
   _trailFX->GetObject().SetLocalScale(TrailScale);
+  _trailFX->Style.Rate = TrailPuffsPerSecond;
   _collider = AddTrigger<SphereCollider>(object, Radius);
   _collider->SetEnabled(false);
   _collider->OnTriggerEnter.Subscribe(*this, &Ball::OnTriggerEnter);

@@ -11,6 +11,7 @@ namespace {
 using namespace Engine;
 
 constexpr float ShipSize = 270;
+constexpr float SmallPictureSize = 220;
 constexpr float HandSize = 130;
 constexpr float BadgeSize = 124;
 constexpr float PressedScale = 0.75f;
@@ -27,7 +28,7 @@ Ui::Node<Ui::Image> PutHand(Kit& ui, Vec2 place) { return Put(ui, "icons/hand", 
 // Lying on the water, and so seen flattened.
 void PutRing(Kit& ui, Color color, Vec2 place) {
   const Ui::ShapeStyle ring{
-      .Top = color.WithAlpha(0.4f), .Radius = Ui::FullyRound, .Border = 10, .BorderColor = color};
+      .Top = color.WithAlpha(0.65f), .Radius = Ui::FullyRound, .Border = 10, .BorderColor = color};
   ui.Shape(ring).Size(190).Offset(place.x, place.y).GetObject().SetLocalScale({1, 0.5f, 1});
 }
 
@@ -72,8 +73,8 @@ void Aiming(Kit& ui) {
   constexpr int Dots = 9;
   constexpr float ArcHeight = 120;
   constexpr Vec2 Gun{-40, -30}, Target{220, -50};
-  PutRing(ui, Theme::Paper, Target);
-  Put(ui, "icons/skull", BadgeSize, Target + Vec2{0, 50});
+  PutRing(ui, Theme::Gold, Target);
+  Put(ui, "lessons/pirate", SmallPictureSize, Target + Vec2{0, 65});
   PutShip(ui, {-80, 30});
   const auto hand = PutHand(ui, {-150, -110});
 
@@ -97,12 +98,11 @@ void Flotsam(Kit& ui) {
     const char* Verdict;
     Color Tint;
     float X;
-  } finds[] = {{"icons/bomb", "shapes/cross", Theme::Coral, -160},
-               {"icons/repair", "shapes/check", Theme::Lime, 160}};
+  } finds[] = {{"lessons/bomb", "shapes/cross", Theme::Coral, -160},
+               {"lessons/repair_kit", "shapes/check", Theme::Lime, 160}};
   for (const auto& find : finds) {
-    PutRing(ui, find.Tint, {find.X, -85});
-    Put(ui, find.Verdict, Theme::IconSize, {find.X, 125}).Tint(find.Tint);
-    Tweens::AnchoredMoveY(Put(ui, find.Picture, 170, {find.X, -20}).GetRect(), -5, RestSeconds)
+    Put(ui, find.Verdict, 90, {find.X, 120}).Tint(find.Tint);
+    Tweens::AnchoredMoveY(Put(ui, find.Picture, SmallPictureSize, {find.X, -45}).GetRect(), -30, RestSeconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(Forever, LoopType::Yoyo)
         .IgnoreTimeScale();

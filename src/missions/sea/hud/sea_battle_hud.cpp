@@ -32,7 +32,7 @@ constexpr float HintOpacity = 0.75f;
 constexpr float OutcomeRise = 280;  // Clear of the ship.
 constexpr float OutcomeScale = 1.5f;
 constexpr float OutcomeSeconds = 0.45f;
-constexpr float SunburstSize = 520;
+constexpr float SunburstSize = 420;
 
 // A reminder of what a tap on that half of the screen does.
 void BuildTurnHint(Kit& ui, const char* icon, Vec2 corner) {
@@ -75,7 +75,7 @@ void SeaBattleHud::Build(Kit& ui) {
         BuildShipCount(ui);
         _indicatorArea = ui.Panel().Fill();
         _victory = BuildOutcome(ui, "Victory!", Theme::Gold, true);
-        _defeat = BuildOutcome(ui, "Your ship has sunk", Theme::White, false);
+        _defeat = BuildOutcome(ui, "Shipwrecked!", Theme::White, false);
       })
         .Fill(Theme::ScreenMargin)
         .Untouchable();
@@ -119,13 +119,17 @@ Ref<Ui::Rect> SeaBattleHud::AddIndicator() {
 void SeaBattleHud::PointOut(const std::vector<Ref<MiniGameEnemyShip>>& pirates) {
   while (_enemyShipIndicators.size() < pirates.size()) _enemyShipIndicators.push_back(AddIndicator());
   const Vec2 area = _indicatorArea->Size();
+  const Vec2 count = _shipCount->Get<Ui::Rect>()->Size() + Theme::SmallGap;
   const Vec2 halfSize{IndicatorSize / 2};
   for (size_t i = 0; i < _enemyShipIndicators.size(); ++i) {
     Ui::Rect& indicator = *_enemyShipIndicators[i];
     indicator.SetActive(i < pirates.size() && !pirates[i]->IsInSight());
     if (!indicator.IsActive()) continue;
-    const Vec2 point = EdgePointOf(pirates[i]->GetObject().Position()) * area;
-    indicator.SetAnchoredPosition(glm::clamp(point, halfSize, area - halfSize));
+    const Vec2 edge = EdgePointOf(pirates[i]->GetObject().Position()) * area;
+    Vec2 point = glm::clamp(edge, halfSize, area - halfSize);
+    // It goes round the count, in the top left corner.
+    if (point.x < count.x + halfSize.x) point.y = std::min(point.y, area.y - count.y - halfSize.y);
+    indicator.SetAnchoredPosition(point);
   }
 }
 

@@ -39,13 +39,14 @@ constexpr float PredictionSeconds = 0.8f;
 constexpr float Inaccuracy = 10;
 constexpr float JumpHeight = 15;
 constexpr float MuzzleFlashYaw = 35;
-constexpr auto DangerColor = Color::Hex(0xFF3B2A);
+constexpr auto DangerColor = Color::Hex(0xFF2A1A, 0.9f);
 
 constexpr float HitShakeForce = 0.5f;
 constexpr float ShrinkSeconds = 0.5f;
 constexpr float WreckGrowSeconds = 1;
 constexpr float BlastScale = 26;
-constexpr float WreckSmokeScale = 2.4f;
+constexpr float WreckSmokeScale = 2.4f;  // These two in the model's own metres.
+constexpr float WreckSmokeHeight = 2.5f;
 
 }  // namespace
 
@@ -146,7 +147,9 @@ void MiniGameEnemyShip::LeaveWreck() {
   Object& model = SpawnModel("props/wreck", &wreck);
   model.SetLocalScale(ModelScale);
   model.Add<ShipOnWater>();
-  ParticleEffects::Smoke(model.CreateChild("Smoke")).GetObject().SetLocalScale(WreckSmokeScale);
+  Object& smoke = ParticleEffects::Smoke(model.CreateChild("Smoke")).GetObject();
+  smoke.SetLocalPosition(Axis::Up * WreckSmokeHeight);
+  smoke.SetLocalScale(WreckSmokeScale);
   wreck.SetLocalScale(0);
   Tweens::Scale(wreck, 1, WreckGrowSeconds).SetEase(Ease::OutBounce);
 }

@@ -11,7 +11,7 @@ class ShipControls;
 // aims its cannons.
 class MiniGamePlayerShip final : public BattleShip {
  public:
-  static constexpr float BaseHealth = 120;
+  static constexpr float BaseHealth = 140;
   static constexpr float BaseSpeed = 36;  // Metres a second.
   static constexpr float ReducedMoveSpeed = 14;
   static constexpr float RotationAngle = 30;  // For each tap.

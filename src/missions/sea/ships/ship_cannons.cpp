@@ -29,9 +29,10 @@ constexpr float NarrowestSpread = 15;
 
 constexpr int NumTrajectoryPoints = 5;
 constexpr float TrajectoryControlHeight = 15;
-constexpr float ArcStartWidth = 1.6f;
-constexpr float ArcEndWidth = 4;
+constexpr float ArcStartWidth = 2.4f;
+constexpr float ArcEndWidth = 5;
 constexpr int ArcSmoothing = 6;
+constexpr auto RingColor = Theme::Gold.WithAlpha(0.3f);
 
 constexpr float MaxFOV = 75;
 constexpr float FovChangeDuration = 0.2f;
@@ -61,7 +62,7 @@ int ShipCannons::CalculateCannonAmount() {
 }
 
 void ShipCannons::Assemble() {
-  _areaIndicator = Spawn<AreaIndicator>(&GetObject(), Theme::Paper);
+  _areaIndicator = Spawn<AreaIndicator>(&GetObject(), RingColor);
   _trajectoryRenderer = Spawn<LineRenderer>(&GetObject());
   _trajectoryRenderer->StartWidth = ArcStartWidth;
   _trajectoryRenderer->EndWidth = ArcEndWidth;

@@ -1,0 +1,90 @@
+// The sea battle at its fullest, leaving out the GL driver.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/scenes/scenes.h"
+#include "engine/render/mesh.h"
+#include "load_scene.h"
+#include "missions/sea/hud/sea_battle_tutorial.h"
+#include "missions/sea/sea_battle_manager.h"
+#include "missions/sea/ships/mini_game_enemy_ship.h"
+#include "missions/sea/ships/mini_game_player_ship.h"
+#include "missions/sea/ships/ship_cannons.h"
+#include "run_frame.h"
+#include "state/util/scene_index.h"
+
+namespace Benchmarks {
+namespace {
+
+using namespace Brinehold;
+using namespace Engine;
+
+constexpr int Frames = 1800;
+constexpr int FramesPerVolley = 30;
+constexpr int BallsPerVolley = 8;
+
+// What is seen, and once more what casts a shadow.
+size_t WorldTriangles() {
+  const DrawList& list = World::Get<Renderer>().Collect(*Camera::Main());
+  size_t indices = list.EffectIndices().size();
+  for (const DrawBatch& batch : list.Batches()) {
+    if (!batch.State.Shape) continue;
+    const size_t passes = batch.State.IsSeen + batch.State.CastsShadow;
+    const auto instances = static_cast<size_t>(batch.Count / batch.State.Shape->PartCount());
+    indices += batch.State.Shape->GetGeometry().Indices.size() * instances * passes;
+  }
+  return indices / 3;
+}
+
+// Holds the ship in the middle of the arena with every pirate in range, all of them smoking and none sinking.
+void KeepTheFightClose(SeaBattleManager& battle) {
+  MiniGamePlayerShip& ship = battle.PlayerShip();
+  ship.GetObject().SetPosition(Vec3{0});
+  ship.GetHeal(static_cast<int>(ship.MaxHealth() / 2 - ship.Health()));
+  float bearing = 0;
+  for (const auto& pirate : battle.EnemyShips()) {
+    pirate->GetObject().SetPosition(Euler(0, bearing += 90, 0) * Vec3{0, 0, 90});
+    pirate->GetDamage(static_cast<int>(pirate->Health() - pirate->MaxHealth() / 2));
+  }
+}
+
+// Budget: 2 ms at the 99th percentile, 100 draw calls and 150,000 triangles, with the view at its widest.
+void FullestSeaBattleFrame(benchmark::State& state) {
+  TestWorld world;
+  world.Preferences.SetInt(SeaBattleTutorial::CountKey, SeaBattleTutorial::TimesShown);
+  Load(SceneIndex::Loading, BuildLoadingScene);
+  world.RunFrames();
+  world.Screen.SetOrientation(Orientation::Landscape);
+  Load(SceneIndex::SeaBattle, BuildSeaBattleScene);
+  world.RunFrames(2);
+  SeaBattleManager& battle = *FindFirst<SeaBattleManager>();
+  ShipCannons& cannons = *FindFirst<ShipCannons>();
+
+  std::vector<double> milliseconds;
+  size_t drawCalls = 0, triangles = 0;
+  for (auto _ : state) {
+    const bool fires = milliseconds.size() % FramesPerVolley == 0;
+    if (fires) KeepTheFightClose(battle);
+
+    const auto start = std::chrono::steady_clock::now();
+    if (fires) cannons.FireBall(BallsPerVolley);
+    cannons.Aim({0, 0}, {-120, -120});  // Between two pirates.
+    const size_t canvasCalls = RunFrame(world).Calls().size();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    milliseconds.push_back(elapsed.count());
+    drawCalls = std::max(drawCalls, canvasCalls + WorldCalls());
+    triangles = std::max(triangles, WorldTriangles());
+  }
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["triangles"] = static_cast<double>(triangles);
+  state.counters["pirates_left"] = static_cast<double>(battle.EnemyShips().size());
+}
+
+BENCHMARK(FullestSeaBattleFrame)->Iterations(Frames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Benchmarks
