@@ -10,10 +10,17 @@
 #include "screens/avatar/avatars_popup.h"
 #include "screens/cargo/cargo_item_popup.h"
 #include "screens/cargo/cargo_popup.h"
+#include "screens/crew/crew_hire_popup.h"
+#include "screens/crew/crew_popup.h"
+#include "screens/crew/crew_update_popup.h"
 #include "screens/quests/completed_passengers_quests_popup.h"
 #include "screens/quests/quest_log_popup.h"
 #include "screens/quests/quests_popup.h"
 #include "screens/quests/ships_cabin_popup.h"
+#include "screens/ship/color_popup.h"
+#include "screens/ship/ship_popup.h"
+#include "screens/ship/ship_stats_popup.h"
+#include "screens/skills/captain_skill_tree_popup.h"
 #include "screens/trade/market_popup.h"
 #include "screens/trade/merchant_popup.h"
 #include "screens/trade/special_area_storage_popup.h"
@@ -38,6 +45,13 @@ void RegisterPopups(PopupManager& popups) {
   popups.Register<QuestLogPopup>();
   popups.Register<CompletedPassengersQuestsPopup>();
   popups.Register<ShipsCabinPopup>();
+  popups.Register<ShipPopup>(TopBarPlace::InFront);
+  popups.Register<ShipStatsPopup>(TopBarPlace::InFront);
+  popups.Register<ColorPopup>(TopBarPlace::InFront);
+  popups.Register<CrewPopup>(TopBarPlace::InFront);
+  popups.Register<CrewHirePopup>(TopBarPlace::InFront);
+  popups.Register<CrewUpdatePopup>(TopBarPlace::InFront);
+  popups.Register<CaptainSkillTreePopup>(TopBarPlace::InFront);
   popups.Register<MissionPopup>(TopBarPlace::InFront);
   popups.Register<ExtraEnergyPopup>(TopBarPlace::InFront);
   popups.Register<RegionPopup>(TopBarPlace::InFront);

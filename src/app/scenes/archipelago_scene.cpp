@@ -7,6 +7,8 @@
 #include "missions/hub/archipelago.h"
 #include "missions/hub/map_saga_islands_controller.h"
 #include "screens/hub/archipelago_menu.h"
+#include "screens/ship/render_manager.h"
+#include "screens/skills/captain_skills_ui_view.h"
 #include "shell/hub/hub_scenery.h"
 #include "shell/hud/hideable_menu.h"
 #include "shell/kit/kit.h"
@@ -18,7 +20,12 @@ namespace Brinehold {
 namespace {
 
 void BuildControls(Kit& ui, Archipelago& harbour) {
-  ui.View<AmmoWidget>(AmmoWidgetPlacement::Archipelago)
+  ui.Column([&] {
+      ui.View<AmmoWidget>(AmmoWidgetPlacement::Archipelago);
+      ui.View<CaptainSkillsUIView>();
+    })
+      .Gap(Theme::Gap)
+      .Align(Ui::Align::Start)
       .AlignSelf(Ui::Align::Start, Ui::Align::Start)
       .With<HideableMenu>();
   ui.Column([&] {
@@ -47,6 +54,7 @@ void BuildArchipelagoScene(const AppOptions& /*options*/) {
   HubScenery::SpawnHarbour();
   auto& harbour = Engine::Spawn<Archipelago>();
   Engine::Spawn<MapSagaIslandsController>();
+  Engine::Spawn<RenderManager>();
   Engine::Spawn<GameInitializationHandler>();
 
   Kit ui;

@@ -2,13 +2,14 @@
 
 #include "engine/ui/tweens.h"
 #include "screens/cargo/cargo_popup.h"
+#include "screens/crew/crew_popup.h"
 #include "screens/quests/ships_cabin_popup.h"
+#include "screens/services.h"
+#include "screens/ship/ship_popup.h"
 #include "screens/trade/market_popup.h"
 #include "shell/hud/hud_events.h"
 #include "shell/popups/popup_manager.h"
-#include "state/services/game_services_manager.h"
 #include "state/services/general_services_manager.h"
-#include "state/services/ship_service.h"
 #include "state/util/constants.h"
 
 namespace Brinehold {
@@ -21,13 +22,13 @@ constexpr Ui::Insets PanelPadding{.Left = 20, .Top = 20, .Right = 20, .Bottom = 
 constexpr float PanelRadius = 48;
 constexpr float FoldedScale = 0.6f;
 
-Ship& PlayersShip() { return GameServicesManager::Instance().GetShipService().GetShip(); }
-
 }  // namespace
 
 void ArchipelagoMenu::Build(Kit& ui) {
   ui.Self().Pivot({0.5f, 0});
   ui.Row([&] {
+      BuildEntry(ui, "Ship", Sprite{"icons/ship"}).Clicked.Subscribe(*this, &ArchipelagoMenu::OpenShipView);
+      BuildEntry(ui, "Crew", Sprite{"icons/crew"}).Clicked.Subscribe(*this, &ArchipelagoMenu::OpenCrewView);
       BuildEntry(ui, "Market", Sprite{"icons/shop"})
           .Clicked.Subscribe(*this, &ArchipelagoMenu::OpenMarketplaceView);
       BuildEntry(ui, "Hold", Sprite{"icons/barrel"}).Clicked.Subscribe(*this, &ArchipelagoMenu::OpenCargo);
@@ -102,8 +103,14 @@ void ArchipelagoMenu::OpenMarketplaceView() {
 void ArchipelagoMenu::OpenShipsCabinView() {
   GeneralServicesManager::LoadAllAvatarAssets(*this, [this](const std::vector<AvatarInfo>& avatars) {
     PopupManager::Show<ShipsCabinPopup>(
-        *this, [avatars](ShipsCabinPopup& popup) { popup.Show(PlayersShip(), avatars); });
+        *this, [avatars](ShipsCabinPopup& popup) { popup.Show(Ships().GetShip(), avatars); });
   });
+}
+
+void ArchipelagoMenu::OpenShipView() { PopupManager::Show<ShipPopup>(*this, &ShipPopup::Show); }
+
+void ArchipelagoMenu::OpenCrewView() {
+  PopupManager::Show<CrewPopup>(*this, [](CrewPopup& popup) { popup.Show(Ships().GetShip()); });
 }
 
 void ArchipelagoMenu::OpenCargo() { CargoPopup::Open(); }

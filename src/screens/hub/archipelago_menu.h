@@ -23,6 +23,8 @@ class ArchipelagoMenu final : public Engine::Component {
 
   void OpenMarketplaceView();
   void OpenShipsCabinView();
+  void OpenShipView();
+  void OpenCrewView();
   void OpenCargo();
 
   Ref<Ui::CanvasGroup> _canvasGroup;

@@ -1,18 +1,11 @@
 #include "screens/trade/currency_button.h"
 
-#include "engine/scene/time.h"
+#include "screens/services.h"
 #include "shell/kit/kit.h"
 #include "state/data/common_game_assets.h"
-#include "state/services/game_services_manager.h"
-#include "state/services/player_service.h"
 #include "state/util/numeric_extensions.h"
 
 namespace Brinehold {
-namespace {
-
-PlayerService& Players() { return GameServicesManager::Instance().GetPlayerService(); }
-
-}  // namespace
 
 void CurrencyButton::Build(Kit& ui) {
   ui.Column([&] {
@@ -51,12 +44,11 @@ bool CurrencyButton::IsAffordable() const {
 void CurrencyButton::RefreshInteractable() { _button->SetInteractable(IsAffordable()); }
 
 void CurrencyButton::Pay() {
-  const double now = Engine::Time::UnscaledNow();
-  if (_lastPaymentTime && now - *_lastPaymentTime < DoubleTapSeconds) return;
+  if (_doubleTap.IsTooSoon()) return;
   if (_additionalValidation && !_additionalValidation()) return;
   if (!OnClickAction.HasSubscribers() || !IsAffordable()) return;
 
-  _lastPaymentTime = now;
+  _doubleTap.NotePayment();
   Players().SpendCurrency(_currencyType, _currencyCost);
   OnClickAction.Raise();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
+#include "screens/double_tap_guard.h"
 #include "shell/kit/kit_fwd.h"
 #include "state/util/enums.h"
 
@@ -16,9 +16,6 @@ namespace Brinehold {
 //   _buyButton->Init(price);
 class CurrencyButton final : public Engine::Component {
  public:
-  // A second tap this soon after a payment is a slip of the thumb.
-  static constexpr double DoubleTapSeconds = 0.25;
-
   explicit CurrencyButton(CurrencyType currencyType = CurrencyType::Gold) : _currencyType(currencyType) {}
   void Build(Kit& ui);
 
@@ -44,7 +41,7 @@ class CurrencyButton final : public Engine::Component {
   CurrencyType _currencyType;
   int64_t _currencyCost = 0;
   bool _isInitiated = false;
-  std::optional<double> _lastPaymentTime;
+  DoubleTapGuard _doubleTap;
   std::function<bool()> _additionalValidation;
   Ref<PushButton> _button;
   Ref<Ui::Label> _buttonText;

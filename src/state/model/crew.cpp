@@ -88,7 +88,7 @@ void Crew::SellCrew(const CrewMember& crewMember) {
   const std::shared_ptr<CrewMember> member = GetCrewMemberByGUID(crewMember.Guid);
   if (!member) return;  // Sold already: a second tap must not pay twice.
   std::erase(_crewMembersPlayerHas, member);
-  Purse().AddCurrency(CurrencyType::Gold, member->CrewMemberPreset->price / 2);
+  Purse().AddCurrency(CurrencyType::Gold, GetSalePrice(*member->CrewMemberPreset));
   OnMembersChanged.Raise();
 }
 

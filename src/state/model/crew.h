@@ -39,9 +39,9 @@ class Crew {
 
   // These three settle the gold themselves; without enough of it nothing happens.
   void BuyCrew(const CrewMemberPreset& crewMemberPreset);
-  // Pays back half the price.
   void SellCrew(const CrewMember& crewMember);
   bool UpgradeCrew(CrewMember& crewMember, int64_t cost);
+  static int GetSalePrice(const CrewMemberPreset& preset) { return preset.price / 2; }
   int64_t GetMembersUpdateCost(const CrewMember& member) const;
 
   CaptainSkills& GetCaptainSkills() { return _captainSkills; }

@@ -29,12 +29,14 @@ int CrewService::GetCargoHoldCapacityBonus() {
 bool CrewService::SpendSkillPoints(int skillPointsAmount) {
   if (!GetCrew().SpendSkillPoints(skillPointsAmount)) return false;
   MarkAsDirty();
+  OnSkillPointsChanged.Raise();
   return true;
 }
 
 void CrewService::AddSkillPoints(int skillPointsAmount) {
   GetCrew().AddSkillPoints(skillPointsAmount);
   MarkAsDirty();
+  OnSkillPointsChanged.Raise();
 }
 
 std::optional<std::string> CrewService::Save(bool /*forceSave*/) {

@@ -30,6 +30,8 @@ class CrewService : public SaveableService {
   std::optional<std::string> Save(bool forceSave) override;
   void LoadData() override;
 
+  Engine::Event<> OnSkillPointsChanged;
+
  protected:
   void CreateDefault() override { _crew = std::make_unique<Crew>(); }
 

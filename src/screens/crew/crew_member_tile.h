@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/kit/kit_fwd.h"
+#include "state/data/crew_member_preset.h"
+
+namespace Brinehold {
+
+class Ship;
+
+// A sailor's portrait, or the empty place for one, as a button.
+class CrewMemberTile final : public Engine::Component {
+ public:
+  static constexpr float Size = 156;
+
+  void Build(Kit& ui);
+
+  // Without an action, a tap leads to the hiring of that role.
+  void Set(const CrewMemberPreset& member, const Ship& currentShip, Engine::Action action = {});
+  void SetNull(CrewMemberType type, const Ship& ship);
+  // Markup under the picture. There is none until this is called.
+  void SetCaption(std::string_view text);
+  void SetSelected(bool isSelected);
+
+ private:
+  void Assign(CrewMemberType type, const Ship& ship, Engine::Action action);
+  void ButtonClick();
+
+  Ref<PushButton> _button;
+  Ref<FramedPicture> _avatar;
+  Ref<Engine::Object> _plus;
+  Ref<Ui::Label> _text;
+  CrewMemberType _crewMemberType = CrewMemberType::Medic;
+  Engine::Action _onClickAction;
+  const Ship* _ship = nullptr;
+};
+
+}  // namespace Brinehold

@@ -1,0 +1,91 @@
+#include "state/util/constants.h"
+#include "support/played_game.h"
+
+namespace Brinehold {
+namespace {
+
+using CrewScreens = PlayedGame;
+
+const Crew::Members& Aboard() { return TestGame::Crews().GetCrew().CrewMembersPlayerHas(); }
+
+TEST_F(CrewScreens, AnOfficerIsHiredUpgradedAndSold) {
+  Play(R"(tap @Archipelago
+          tap @CrewButton
+          tap @EmptyMedic
+          tap @AvailableCrewList/pim_tansy
+          expect-no @InfoButton
+          tap @BuyButton
+          expect-no @AvailableCrewList/pim_tansy
+          tap @CrewMembersList/pim_tansy
+          tap @UpgradeButton
+          tap @CrewUpdatePopup/UpgradeButton
+          tap "Got it!"
+          grant gold 5000)");
+  const int64_t goldLeft =
+      TestGame::Gold() - TestGame::Crews().GetCrew().GetMembersUpdateCost(*Aboard().at(0));
+  DoubleTap("CrewUpdatePopup/UpgradeButton");
+  Play(R"(expect "Lv. 2 Pim Tansy"
+          tap @CrewHirePopup/CloseButton
+          expect-no @EmptyMedic)");
+
+  Restart();
+  EXPECT_EQ(TestGame::Gold(), goldLeft);
+  ASSERT_EQ(Aboard().size(), 1u);
+  EXPECT_EQ(Aboard()[0]->CurrentLevel, 2);
+  const int price = Aboard()[0]->CrewMemberPreset->price;
+  Play("tap @Archipelago\ntap @CrewButton\ntap @pim_tansy\ntap @CrewMembersList/pim_tansy");
+  DoubleTap("SellButton");
+
+  Restart();
+  EXPECT_TRUE(Aboard().empty());
+  EXPECT_EQ(TestGame::Gold(), goldLeft + price / 2);
+}
+
+TEST_F(CrewScreens, TheGunsTakeTwoAndTheCabinsLimitTheRest) {
+  Play(R"(grant gold 5000
+          grant crew fizz_tinder
+          tap @Archipelago
+          tap @CrewButton
+          tap @EmptyCanoneer
+          tap @AvailableCrewList/fizz_tinder)");
+  DoubleTap("BuyButton");
+  EXPECT_EQ(Aboard().size(), 2u);
+  Play("expect \"There is nobody more to hire.\"\ntap @CrewHirePopup/CloseButton");
+
+  while (TestGame::Ships().HasSpaceInCabin()) Play("grant crew hob_cutler");
+  const int64_t gold = TestGame::Gold();
+  Play(R"(tap @AddSeeker
+          tap @AvailableCrewList/hob_cutler
+          tap @InfoButton
+          expect "WARRIOR"
+          tap @CloseClickableArea
+          tap @BuyButton
+          expect "Can not buy crew")");
+  EXPECT_EQ(TestGame::Gold(), gold);
+}
+
+TEST_F(CrewScreens, ASkillIsRaisedOnceATapUpToItsHighestLevel) {
+  Play(R"(grant gold 1000000
+          grant skill-points 9
+          expect @SkillPointsAmountText "9"
+          tap @SkillsButton
+          tap @AdditionalQuarters/SkillButton)");
+  const int cabins = TestGame::Ships().GetShip().GetTotalCabinsCapacity();
+  DoubleTap("UpgradeButton");
+  Play("expect @SkillLevelText \"1\"\ngrant skill-points 8");
+  for (int level = 2; level <= Constants::MaxCaptainSkillLevel; ++level) Play("wait 0.3\ntap @UpgradeButton");
+  Play(R"(expect @MaxLevelUI
+          expect-no @UpgradeButton
+          tap @SkillUpgradeUIView/CloseButton
+          expect @AdditionalQuarters "5/5"
+          expect @SkillPointsText "2"
+          tap @CaptainSkillTreePopup/CloseButton
+          expect @SkillPointsAmountText "2")");
+
+  Restart();
+  EXPECT_EQ(TestGame::Crews().GetCrew().AvailableSkillPoints(), 2);
+  EXPECT_GT(TestGame::Ships().GetShip().GetTotalCabinsCapacity(), cabins);
+}
+
+}  // namespace
+}  // namespace Brinehold
