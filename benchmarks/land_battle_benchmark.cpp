@@ -20,6 +20,7 @@ class CrowdedBattle : public TestLandBattle {
   CrowdedBattle() {
     HireSeekers(DecorationTier::Gray);
     HireSeekers(DecorationTier::Blue);
+    HireSeekers(DecorationTier::Yellow);
     const auto isSmaller = [](const auto& a, const auto& b) { return a.Cells.size() < b.Cells.size(); };
     Begin(*std::max_element(Maps().begin(), Maps().end(), isSmaller),
           {MissionObjective::DestroyMainTarget, MissionObjective::DefeatBoss,

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas_system.h"
 #include "grid/test_board.h"
 #include "missions/grid/abilities/attack_ability.h"
 #include "missions/grid/abilities/move_ability.h"
 #include "missions/grid/board/ability_selected_state.h"
+#include "missions/grid/gui/camera_controller.h"
 #include "missions/grid/gui/gui_controller.h"
 #include "missions/grid/players/ai_player.h"
 #include "missions/grid/units/motion_highlighters.h"
@@ -166,6 +168,23 @@ TEST_F(Corridor, PassingLooksLeaveTheUnitAsItWas) {
   RunSeconds(1);
   EXPECT_EQ(body.Tint, Colors::White);
   EXPECT_EQ(object.Position(), Vec3{0});
+}
+
+TEST(CameraController, ScrollsAtTheEdgesOfTheScreenAndByKeys) {
+  TestWorld world;
+  Object& camera = Spawn<CameraController>().GetObject();
+  const auto headingWithMouseAt = [&](Vec2 share) {
+    const Vec2 at = share * Ui::ScreenSize();
+    world.Inputs.push_back({InputEvent::Kind::PointerMove, InputEvent::MousePointer, at.x, at.y});
+    world.RunFrames();
+    camera.SetPosition(Vec3{0});
+    world.RunFrames();
+    return glm::sign(camera.Position());
+  };
+  EXPECT_EQ(headingWithMouseAt({0.5f, 0.5f}), Vec3(0, 0, 0));
+  EXPECT_EQ(headingWithMouseAt({1, 0}), Vec3(1, -1, 0));
+  world.Inputs.push_back({.Type = InputEvent::Kind::KeyDown, .Text = "w"});
+  EXPECT_EQ(headingWithMouseAt({0, 0}), Vec3(-1, 1, 0));
 }
 
 }  // namespace

@@ -90,6 +90,15 @@ void LandMissionController::HideChest() {
     for (BaseHexagon* place : places) place->ShowDigMark(false);
     CompleteObjective(MissionObjective::FindHiddenChest);
   });
+
+  // A place that has been searched loses its cross, so that nobody walks there twice.
+  for (const auto& unit : _cellGrid->GetPlayerUnits(*_cellGrid->FindPlayer(PlayerIndex))) {
+    unit->UnitMoved.Subscribe(*this, [places](const Hexmarch::MovementEventArgs& move) {
+      for (BaseHexagon* place : places) {
+        if (std::count(move.Path.begin(), move.Path.end(), place) > 0) place->ShowDigMark(false);
+      }
+    });
+  }
 }
 
 OrderedMap<CharacterClassType, std::vector<CrewMemberStats>> LandMissionController::GetPlayerUnitsData()

@@ -37,9 +37,6 @@ struct LandCellPreset {
 };
 
 struct LandMapPreset {
-  // Every map has room for so many of the player's fighters.
-  static constexpr int MinPlayerPlaces = 4;
-
   std::string Name;
   std::vector<LandCellPreset> Cells;
 };

@@ -52,6 +52,21 @@ TEST_P(LandMap, EveryOpenCellCanBeWalkedTo) {
   }
 }
 
+// A unit that is selected with nowhere to go looks finished for the rest of the turn.
+TEST_P(LandMap, AllSeekersLandAndNoneIsBoxedIn) {
+  TestLandBattle battle;
+  for (const auto tier : {DecorationTier::Gray, DecorationTier::Blue, DecorationTier::Yellow}) {
+    battle.HireSeekers(tier);
+  }
+  battle.Begin(battle.Maps().at(GetParam()), {Objective::DestroyMainTarget}, {});
+
+  const Hexmarch::UnitList party = battle.Grid->GetCurrentPlayerUnits();
+  EXPECT_EQ(party.size(), battle.Crews().GetCrew().CrewMembersPlayerHas().size());
+  for (const auto& unit : party) {
+    EXPECT_FALSE(unit->GetAvailableDestinations(battle.Grid->Cells()).empty()) << unit->GetCell()->ToString();
+  }
+}
+
 TEST_P(LandMap, ComputerAgainstComputerAlwaysComesToAnEnd) {
   constexpr int Seeds = 6;
   for (int seed = 0; seed < Seeds; ++seed) {
@@ -59,7 +74,8 @@ TEST_P(LandMap, ComputerAgainstComputerAlwaysComesToAnEnd) {
     TestLandBattle battle;
     battle.Entropy.Seed(seed);
     battle.HireSeekers(DecorationTier::Blue);
-    battle.HireSeekers(seed % 2 == 0 ? DecorationTier::Gray : DecorationTier::Yellow);
+    battle.HireSeekers(DecorationTier::Gray);
+    if (seed % 2 == 1) battle.HireSeekers(DecorationTier::Yellow);
     battle.Begin(battle.Maps().at(GetParam()),
                  {seed % 3 == 0 ? Objective::DestroyMainTarget : Objective::DefeatAllEnemies,
                   Objective::DefeatBoss, Objective::FindHiddenChest},
@@ -97,6 +113,7 @@ TEST(LandMapData, AFaultyRowIsNamed) {
     const char *from, *to, *message;
   } cases[] = {{" sP ", " s? ", "\"s?\" is no kind of cell"},
                {" sP ", " lP ", "nobody can stand on \"lP\""},
+               {" sP ", " s. ", "maps[0].rows: must mark at least 9 with P"},
                {" pF ", " p. ", "maps[0].rows: must mark at least 1 with F"}};
   for (const auto& c : cases) {
     const auto source = [&](const std::string& file) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/model_instance.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/picking.h"
 #include "missions/land/board/base_hexagon.h"
 #include "missions/land/board/collectable_chest.h"
 #include "missions/land/objective_conditions.h"
@@ -114,6 +116,31 @@ TEST_F(LandBattle, OnlyThePlayerFindsTheChestAndTheBattleGoesOn) {
   RunSeconds(0.1);
   EXPECT_TRUE(Mission->IsObjectiveAchieved(Objective::FindHiddenChest));
   EXPECT_FALSE(Grid->CheckGameFinished());
+}
+
+TEST_F(LandBattle, ACrossWithNothingUnderItGoesWhenItIsSearched) {
+  Begin({Objective::FindHiddenChest});
+  std::vector<BaseHexagon*> blanks = FreePlaces(Grid->Cells(), CellType::Chest);
+  const Vec3 chest = FindFirst<CollectableChest>()->GetObject().Position();
+  std::erase_if(blanks, [&](const BaseHexagon* place) {
+    return glm::distance(place->GetObject().Position(), chest) < 1;
+  });
+  ASSERT_EQ(blanks.size(), 2u);
+
+  Unit& seeker = *Named("Crew").front();
+  seeker.MovementAnimationSpeed = 0;
+  seeker.StartRoutine(seeker.Move(blanks[0], {blanks[0]}));
+  RunSeconds(0.1);
+  EXPECT_FALSE(blanks[0]->GetObject().Find("DigMark")->IsActive());
+  EXPECT_TRUE(blanks[1]->GetObject().Find("DigMark")->IsActive());
+}
+
+TEST_F(LandBattle, ATouchHighOnTheFortressIsATouchOnTheFortress) {
+  Begin({Objective::DestroyMainTarget});
+  const Object& fortress = Named("Fortress").front()->GetObject();
+  for (const Vec3 offset : {Vec3{0, 3.2f, 0}, Vec3{0.7f, 2.6f, 0}, Vec3{-0.7f, 2.6f, 0}}) {
+    EXPECT_EQ(Ui::Pick(Vec2{Camera::Main()->WorldToScreen(fortress.Position() + offset)}), &fortress);
+  }
 }
 
 TEST_F(LandBattle, AChestUnitIsFoundByOneBlowAndWonByTheNext) {

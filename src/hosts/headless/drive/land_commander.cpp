@@ -66,10 +66,12 @@ class Commander {
     Cell& place = **std::find_if(cells.begin(), cells.end(), [&](const Cell* cell) {
       return Approximately(glm::distance(cell->GetObject().Position(), chest->GetObject().Position()), 0);
     });
-    Cell& home = *_grid->GetCurrentPlayerUnits().front()->GetCell();
+    Cell& refuge = **std::max_element(cells.begin(), cells.end(), [&](const Cell* a, const Cell* b) {
+      return (a->IsTaken ? 0 : a->GetDistance(place)) < (b->IsTaken ? 0 : b->GetDistance(place));
+    });
     const IMission& mission = *FindFirst<MissionController>()->CurrentMission();
     PlayUntil([&] { return mission.IsObjectiveAchieved(MissionObjective::FindHiddenChest); },
-              [&](Unit& unit) { Approach(unit, place.IsTaken ? home : place, 0); });
+              [&](Unit& unit) { Approach(unit, place.IsTaken ? refuge : place, 0); });
   }
 
   void StandIdle() {

@@ -80,6 +80,7 @@ void BaseHexagon::BuildMarks() {
 
   if (_preset.Type != CellType::Chest) return;
   _digMark = shapes.AddCross(GetObject());
+  _digMark->GetObject().SetName("DigMark");
   _digMark->Tint = Theme::Coral;
   ShowDigMark(false);
 }

@@ -13,28 +13,31 @@ constexpr float RingRadius = 0.82f;
 constexpr float Rim = 0.14f;
 const Vec2 CrossStroke{0.22f, 1.1f};
 
-void Merge(Geometry& whole, const Geometry& part, float alpha = 1, float yaw = 0) {
+void Merge(Geometry& whole, const Geometry& part, Color tint = Colors::White, float yaw = 0) {
   const auto first = static_cast<uint32_t>(whole.Vertices.size());
   for (MeshVertex vertex : part.Vertices) {
     vertex.Position = Euler(0, yaw, 0) * vertex.Position;
-    vertex.Tint = Pack(Colors::White.WithAlpha(alpha));
+    vertex.Tint = Pack(tint);
     whole.Add(vertex);
   }
   for (const uint32_t index : part.Indices) whole.Indices.push_back(first + index);
 }
 
-// A solid rim around a see-through middle.
+// A solid rim around a see-through middle. Its dark edge sets it off from ground of its own colour.
 Geometry Plate(float radius) {
-  constexpr float MiddleAlpha = 0.42f;
+  constexpr Color Middle = Colors::White.WithAlpha(0.42f);
+  constexpr Color Edge = Color::Hex(0x666666);
+  constexpr float EdgeWidth = 0.06f;
   Geometry plate;
-  Merge(plate, MeshShapes::Disc(radius - Rim), MiddleAlpha);
+  Merge(plate, MeshShapes::Disc(radius - Rim), Middle);
   Merge(plate, MeshShapes::Ring(radius - Rim, radius));
+  Merge(plate, MeshShapes::Ring(radius, radius + EdgeWidth), Edge);
   return plate;
 }
 
 Geometry Cross(Vec2 stroke) {
   Geometry cross;
-  for (const float yaw : {-45.0f, 45.0f}) Merge(cross, MeshShapes::Rectangle(stroke), 1, yaw);
+  for (const float yaw : {-45.0f, 45.0f}) Merge(cross, MeshShapes::Rectangle(stroke), Colors::White, yaw);
   return cross;
 }
 

@@ -13,6 +13,7 @@ struct Look {
   Color Ring = Colors::Clear;
   Sprite Sign{};  // On a disc of the ring's colour.
   Color Body = Colors::White;
+  bool IsPointedAt = false;
 };
 
 class LookHighlighter final : public Hexmarch::UnitHighlighter {
@@ -24,6 +25,7 @@ class LookHighlighter final : public Hexmarch::UnitHighlighter {
     _ring->Tint = _look.Ring;
     _figure->SetTint(_look.Body);
     _figure->Tag().ShowSign(_look.Sign, _look.Ring);
+    _figure->Tag().ShowPointer(_look.IsPointedAt);
   }
 
  private:
@@ -44,7 +46,7 @@ void AddUnitMarks(BaseUnit& unit, UnitFigure& figure, Object& highlighter, bool 
   };
   looks.UnMarkFn = looks.MarkAsDestroyedFn = as({});
   looks.MarkAsFriendlyFn = as({isPlayers ? Theme::Sea : Theme::Coral});
-  looks.MarkAsSelectedFn = as({Theme::Gold});
+  looks.MarkAsSelectedFn = as({.Ring = Theme::Gold, .IsPointedAt = true});
   looks.MarkAsReachableEnemyFn = as({Theme::Coral, Sprite{"icons/swords"}});
   looks.MarkAsFinishedFn = as({.Body = Theme::Disabled});
   unit.UnitHighlighterAggregator = looks;

@@ -16,23 +16,26 @@ using Kind = UnitFigure::Kind;
 using Side = HealthBar::Side;
 
 constexpr float WalkSpeed = 6.5f;
-// Slim and no taller than a fighter, so that the cells behind a unit can still be touched.
-const Vec3 TouchSize{0.9f, 1.9f, 0.9f};
+// What a finger can hit of a unit. A fighter's is slim, so that the cells behind it can still be touched.
+const Vec3 FighterTouchSize{0.9f, 1.9f, 0.9f};
+const Vec3 BossTouchSize{1.2f, 2.5f, 0.9f};
+const Vec3 FortressTouchSize{1.8f, 3.5f, 1.4f};
 
 const LandBattlePresets& Presets() { return Catalogue::Instance().LandBattles; }
 
-void Dress(BaseUnit& unit, const std::string& model, Kind kind, Side side) {
+void Dress(BaseUnit& unit, const std::string& model, Kind kind, Side side,
+           Vec3 touchSize = FighterTouchSize) {
   Object& object = unit.GetObject();
   object.SetLayer(HelmforgeConstants::Layers::Unit);
-  object.Add<BoxCollider>(TouchSize, Axis::Up * (TouchSize.y / 2));
+  object.Add<BoxCollider>(touchSize, Axis::Up * (touchSize.y / 2));
   auto& figure = Spawn<UnitFigure>(&object, model, kind, side);
   Object& highlighter = object.CreateChild("Highlighter");
   unit.SetLooks(figure, highlighter);
   AddUnitMarks(unit, figure, highlighter, side == Side::Friend);
 }
 
-void Enlist(BaseUnit& unit, const FighterPreset& preset, Side side) {
-  Dress(unit, preset.Model, Kind::Person, side);
+void Enlist(BaseUnit& unit, const FighterPreset& preset, Side side, Vec3 touchSize = FighterTouchSize) {
+  Dress(unit, preset.Model, Kind::Person, side, touchSize);
   unit.AttackRange = preset.AttackRange;
   unit.MovementPoints = static_cast<float>(preset.MovementPoints);
   unit.MovementAnimationSpeed = WalkSpeed;
@@ -60,10 +63,12 @@ Template Pirate(CharacterClassType characterClass) {
   };
 }
 
-void Boss(Object& object) { Enlist(object.Add<WarriorUnit>(Weapons::Axe), Presets().Boss, Side::Foe); }
+void Boss(Object& object) {
+  Enlist(object.Add<WarriorUnit>(Weapons::Axe), Presets().Boss, Side::Foe, BossTouchSize);
+}
 
 void Fortress(Object& object) {
-  Dress(object.Add<FortressUnit>(), Presets().FortressModel, Kind::Building, Side::Foe);
+  Dress(object.Add<FortressUnit>(), Presets().FortressModel, Kind::Building, Side::Foe, FortressTouchSize);
 }
 
 void Chest(Object& object) { Dress(object.Add<ChestUnit>(), Presets().ChestModel, Kind::Thing, Side::Foe); }

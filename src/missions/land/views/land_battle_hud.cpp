@@ -94,7 +94,9 @@ void LandBattleHud::Update() {
 void LandBattleHud::ShowTurn() {
   const bool isPlayers = _cellGrid->CurrentPlayerNumber() == PlayerIndex;
   _turnText->SetText(isPlayers ? "Your turn" : "Enemy turn");
-  _turnSign->SetShades(Theme::ShadesOf(isPlayers ? Tone::Go : Tone::Coral));
+  const Theme::Shades shades = Theme::ShadesOf(isPlayers ? Tone::Go : Tone::Coral);
+  _turnSign->SetShades(shades);
+  _turnText->SetOutlineColor(shades.Lip);
   _turnSign->SetActive(true);
   Pop(_turnSign->GetObject());
 }

@@ -16,8 +16,16 @@ constexpr float SignSize = 72;
 constexpr float SignOverlap = 10;
 constexpr float SignRim = 5;
 constexpr float SignIconSize = 50;
-constexpr float SignBob = 12;
-constexpr float SignBobSeconds = 0.45f;
+constexpr float PointerSize = 92;
+constexpr float PointerRim = 16;
+constexpr float BobHeight = 12;
+constexpr float BobSeconds = 0.45f;
+
+void Bob(Ui::Rect& rect) {
+  Tweens::AnchoredMoveY(rect, BobHeight, BobSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Forever, LoopType::Yoyo);
+}
 
 }  // namespace
 
@@ -27,6 +35,7 @@ void UnitTag::Assemble() {
     _healthBar = ui.View<HealthBar>(_side).Size(BarSize.x, BarSize.y);
     _number = ui.Label(Style::HudSmall).Name("HitPointsText").Anchor(Ui::Anchor::Center).Scale(NumberScale);
     BuildSign(ui);
+    BuildPointer(ui);
   };
   ui.WorldCanvas(MetresPerUnit, parts).Pivot(Ui::Anchor::Bottom).With<CanvasLookAt>();
 }
@@ -39,9 +48,22 @@ void UnitTag::BuildSign(Kit& ui) {
               .Anchor(Ui::Anchor::Left, {SignOverlap - SignSize, 0})
               .Hidden()
               .With<Ui::Shape>(disc);
-  Tweens::AnchoredMoveY(_sign->GetRect(), SignBob, SignBobSeconds)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(Forever, LoopType::Yoyo);
+  Bob(_sign->GetRect());
+}
+
+void UnitTag::BuildPointer(Kit& ui) {
+  const Sprite arrow{"shapes/pointer"};
+  _pointer = ui.Stack([&] {
+                 ui.Image(arrow).Tint(Theme::Navy);
+                 ui.Image(arrow).Tint(Theme::Gold).Fill(PointerRim);
+               })
+                 .Name("Pointer")
+                 .Size(PointerSize)
+                 .Anchor(Ui::Anchor::Top)
+                 .Pivot(Ui::Anchor::Bottom)
+                 .Untouchable()
+                 .Hidden();
+  Bob(*_pointer->Get<Ui::Rect>());
 }
 
 void UnitTag::Initialize(int maximum) {

@@ -13,16 +13,20 @@ class UnitTag final : public Engine::Component {
   void UpdateHpBar(int hitPoints);
   // An empty icon takes the sign away.
   void ShowSign(const Sprite& icon, Engine::Color color);
+  // The arrow over the selected unit.
+  void ShowPointer(bool isShown) { _pointer->SetActive(isShown); }
 
  private:
   void Assemble() override;
   void BuildSign(Kit& ui);
+  void BuildPointer(Kit& ui);
 
   HealthBar::Side _side;
   Ref<HealthBar> _healthBar;
   Ref<Ui::Label> _number;
   Ref<Ui::Shape> _sign;
   Ref<Ui::Image> _signIcon;
+  Ref<Engine::Object> _pointer;
 };
 
 }  // namespace Brinehold

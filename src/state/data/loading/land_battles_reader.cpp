@@ -73,7 +73,7 @@ LandCellPreset ReadCell(const std::string& letters, const DataNode& row, const L
   return cell;
 }
 
-LandMapPreset ReadMap(const DataNode& node, const Legend& legend) {
+LandMapPreset ReadMap(const DataNode& node, const Legend& legend, int seekerCount) {
   LandMapPreset map{.Name = node["name"].Text()};
   const DataNode rows = node["rows"];
   int rowIndex = 0;
@@ -94,7 +94,7 @@ LandMapPreset ReadMap(const DataNode& node, const Legend& legend) {
     rows.Require(std::count_if(map.Cells.begin(), map.Cells.end(), isSuch) >= least,
                  fmt::format("must mark at least {} with {}", least, letter));
   };
-  requirePlaces('P', LandMapPreset::MinPlayerPlaces);
+  requirePlaces('P', seekerCount);  // Nobody who was paid for may be left on the ship.
   requirePlaces('E', LandMissionEnemiesData::MaxUnits + 1);
   requirePlaces('F', 1);
   requirePlaces('C', 1);
@@ -121,7 +121,10 @@ void ReadLandBattles(const DataNode& root, Catalogue& catalogue) {
   battles.FortressModel = root["fortress_model"].Model();
   battles.ChestModel = root["chest_model"].Model();
   const Legend legend{ReadByLetter(root["grounds"], ReadGround), ReadByLetter(root["covers"], ReadCover)};
-  battles.Maps = root["maps"].List([&](const DataNode& node) { return ReadMap(node, legend); });
+  const auto seekerCount = static_cast<int>(
+      std::count_if(catalogue.CrewMembers.begin(), catalogue.CrewMembers.end(),
+                    [](const auto& member) { return member.crewMemeberType == CrewMemberType::Seeker; }));
+  battles.Maps = root["maps"].List([&](const DataNode& node) { return ReadMap(node, legend, seekerCount); });
 }
 
 }  // namespace Brinehold::Readers
