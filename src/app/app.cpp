@@ -2,10 +2,10 @@
 
 #include "app/debug/test_ui.h"
 #include "app/scenes/scenes.h"
-#include "shell/hud/top_bar.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer_system.h"
+#include "shell/hud/top_bar.h"
 #include "shell/online/cloud_services_init.h"
 #include "state/util/scene_index.h"
 

@@ -1,11 +1,11 @@
 #include "exploration/bay/bay.h"
 
-#include "exploration/player/player_controller.h"
-#include "state/data/quest_presets.h"
 #include "exploration/bay/bay_ui.h"
+#include "exploration/player/player_controller.h"
 #include "shell/kit/push_button.h"
-#include "state/util/scene_index.h"
 #include "shell/scenes/scene_loader.h"
+#include "state/data/quest_presets.h"
+#include "state/util/scene_index.h"
 #include "support/played_game.h"
 
 namespace Brinehold {
@@ -76,10 +76,13 @@ TEST_F(OpenBay, FullCabinsRefusePassengersButNotGoods) {
   Play("tap @DockButton\nwait 4");
   while (TestGame::Ships().HasSpaceInCabin()) TestGame::Services().SurvivorRescued();
   const auto countOffers = [](const QuestList& quests) {
-    return std::count_if(quests.begin(), quests.end(), [](const auto& quest) { return quest->CanAcceptQuest(); });
+    return std::count_if(quests.begin(), quests.end(),
+                         [](const auto& quest) { return quest->CanAcceptQuest(); });
   };
 
-  Play("tap @QuestsButton\ntap @AcceptButton\nexpect \"Cabin Full\"\ntap \"OK\"\ntap @QuestsPopup/CloseButton");
+  Play(
+      "tap @QuestsButton\ntap @AcceptButton\nexpect \"Cabin Full\"\ntap \"OK\"\ntap "
+      "@QuestsPopup/CloseButton");
   EXPECT_EQ(countOffers(TestGame::Explorations().BayQuests()), 3);
   Play("tap @DeliveriesButton\ntap @AcceptButton\nwait 0.1");
   EXPECT_EQ(countOffers(TestGame::Explorations().BayDeliverGoodsQuests()), 2);

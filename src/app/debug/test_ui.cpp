@@ -55,8 +55,9 @@ Ref<Ui::InputField> NumberField(Kit& ui, std::string_view name, const char* star
 
 void BuildJoystick(Engine::Object& root) {
   Kit ui{root};
-  ui.ScreenCanvas(SortingOrder::Hud,
-                  [&] { ui.View<SteeringStick>().Name("DebugStick").Anchor(Ui::Anchor::Bottom, {0, JoystickBottom}); });
+  ui.ScreenCanvas(SortingOrder::Hud, [&] {
+    ui.View<SteeringStick>().Name("DebugStick").Anchor(Ui::Anchor::Bottom, {0, JoystickBottom});
+  });
 }
 
 }  // namespace
@@ -65,7 +66,9 @@ void TestUI::Create() {
   Kit ui;
   ui.ScreenCanvas(PanelOrder, [&] {
       ui.SafeArea([&] {
-        ui.View<TestUI>().AlignSelf(Ui::Align::Center, Ui::Align::Start).Margin({.Top = TopBar::Height + Theme::ScreenMargin});
+        ui.View<TestUI>()
+            .AlignSelf(Ui::Align::Center, Ui::Align::Start)
+            .Margin({.Top = TopBar::Height + Theme::ScreenMargin});
       });
     }).Name("DebugPanel");
 }
@@ -78,11 +81,16 @@ void TestUI::Build(Kit& ui) {
                           .OnClick(*this, &TestUI::ChangeVisibilityStatus);
       _mainPanel = ui.DarkPanel([&] {
                        ui.Row([&] {
-                         ui.Button("Previous", Tone::Wood).Name("PrevSubPanelButton").OnClick(*this, &TestUI::ShowPrevPanel);
+                         ui.Button("Previous", Tone::Wood)
+                             .Name("PrevSubPanelButton")
+                             .OnClick(*this, &TestUI::ShowPrevPanel);
                          ui.Spacer();
-                         ui.Button("Next", Tone::Wood).Name("NextSubPanelButton").OnClick(*this, &TestUI::ShowNextPanel);
+                         ui.Button("Next", Tone::Wood)
+                             .Name("NextSubPanelButton")
+                             .OnClick(*this, &TestUI::ShowNextPanel);
                        });
-                       for (const auto page : {&TestUI::BuildGiftsPage, &TestUI::BuildMapPage, &TestUI::BuildSpendingPage}) {
+                       for (const auto page :
+                            {&TestUI::BuildGiftsPage, &TestUI::BuildMapPage, &TestUI::BuildSpendingPage}) {
                          _subPanels.push_back(ui.Column([&] { (this->*page)(ui); }).Gap(Theme::SmallGap));
                        }
                      })
@@ -127,7 +135,9 @@ void TestUI::InitItemsDropdown() {
 
 void TestUI::BuildMapPage(Kit& ui) {
   for (const auto& command : SpawnCommands) {
-    ui.Button(command.first, Tone::Sea).OnClick(*this, [this, type = command.second] { SpawnActivity(type); });
+    ui.Button(command.first, Tone::Sea).OnClick(*this, [this, type = command.second] {
+      SpawnActivity(type);
+    });
   }
   ui.Button("Manual control", Tone::Gold).OnClick(*this, &TestUI::OnManualControlChanged);
 }
@@ -143,19 +153,24 @@ void TestUI::ChangeVisibilityStatus() {
   _switchButton->SetText(_isVisible ? HideCaption : ShowCaption);
 }
 
-void TestUI::ShowNextPanel() { SwitchSubPanel((_currentSelectedSubPanel + 1) % static_cast<int>(_subPanels.size())); }
+void TestUI::ShowNextPanel() {
+  SwitchSubPanel((_currentSelectedSubPanel + 1) % static_cast<int>(_subPanels.size()));
+}
 
 void TestUI::ShowPrevPanel() {
-  SwitchSubPanel((_currentSelectedSubPanel > 0 ? _currentSelectedSubPanel : static_cast<int>(_subPanels.size())) - 1);
+  SwitchSubPanel(
+      (_currentSelectedSubPanel > 0 ? _currentSelectedSubPanel : static_cast<int>(_subPanels.size())) - 1);
 }
 
 void TestUI::SwitchSubPanel(int panelIndex) {
   _currentSelectedSubPanel = panelIndex;
-  for (int index = 0; index < std::ssize(_subPanels); ++index) _subPanels[index]->SetActive(index == panelIndex);
+  for (int index = 0; index < std::ssize(_subPanels); ++index)
+    _subPanels[index]->SetActive(index == panelIndex);
 }
 
 void TestUI::AddExperience() {
-  if (const auto amount = ReadNumber<int64_t>(*_expValueInputField)) Services().GetPlayerService().AddExperience(*amount);
+  if (const auto amount = ReadNumber<int64_t>(*_expValueInputField))
+    Services().GetPlayerService().AddExperience(*amount);
 }
 
 void TestUI::AddCurrency() {
@@ -174,7 +189,8 @@ void TestUI::AddItem() {
 }
 
 void TestUI::SpawnActivity(RandomActivityType type) {
-  if (const auto map = Engine::FindFirst<ExplorationManager>()) map->Activities().SpawnRandomActivityNearbyUser(type);
+  if (const auto map = Engine::FindFirst<ExplorationManager>())
+    map->Activities().SpawnRandomActivityNearbyUser(type);
 }
 
 void TestUI::OnManualControlChanged() {

@@ -24,17 +24,17 @@ void BayMenu::Build(Kit& ui) {
   padding.Bottom += MapOverlay::CreditHeight;
 
   ui.SafeArea([&] {
-      _leftMenu = ui.DarkPanel([&] {
-                      ui.IconLabel(Sprite{"icons/lighthouse"}, Style::Title, "Home Bay")
-                          .AlignSelf(Ui::Align::Center);
-                      AddDesk(ui, Sprite{"icons/passengers"}, "Quests", OnQuestsClicked);
-                      AddDesk(ui, Sprite{"icons/delivery"}, "Deliveries", OnDeliveriesClicked);
-                      AddDesk(ui, Sprite{"icons/merchant"}, "Merchant", OnMerchantClicked);
-                    })
-                      .Name("LeftMenu")
-                      .Width(MenuWidth)
-                      .Gap(Theme::SmallGap)
-                      .AlignSelf(Ui::Align::Start, Ui::Align::End);
+      _leftMenu =
+          ui.DarkPanel([&] {
+              ui.IconLabel(Sprite{"icons/lighthouse"}, Style::Title, "Home Bay").AlignSelf(Ui::Align::Center);
+              AddDesk(ui, Sprite{"icons/passengers"}, "Quests", OnQuestsClicked);
+              AddDesk(ui, Sprite{"icons/delivery"}, "Deliveries", OnDeliveriesClicked);
+              AddDesk(ui, Sprite{"icons/merchant"}, "Merchant", OnMerchantClicked);
+            })
+              .Name("LeftMenu")
+              .Width(MenuWidth)
+              .Gap(Theme::SmallGap)
+              .AlignSelf(Ui::Align::Start, Ui::Align::End);
       _leaveButton = ui.Button(Sprite{"icons/helm"}, "Leave", Tone::Gold, ButtonSize::Large)
                          .AlignSelf(Ui::Align::End)
                          .OnClick(*this, [this] { OnLeaveClicked.Raise(); });

@@ -47,8 +47,9 @@ QuestList OnGoodsDeliveryQuestsRefreshed() { return Explorations().RefreshBayDel
 void ShowOffer(Engine::Component& bay, const QuestList& quests, const NewQuestTile::Acceptance& accept,
                QuestList (*refresh)()) {
   if (quests.empty()) return;
-  PopupManager::Show<QuestsPopup>(
-      bay, [=](QuestsPopup& popup) { popup.Show(quests, accept, refresh, CommonGameAssets::GetAllAvatars()); });
+  PopupManager::Show<QuestsPopup>(bay, [=](QuestsPopup& popup) {
+    popup.Show(quests, accept, refresh, CommonGameAssets::GetAllAvatars());
+  });
 }
 
 }  // namespace

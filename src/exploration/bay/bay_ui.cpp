@@ -81,7 +81,8 @@ bool BayUI::CanDock() const {
 
 void BayUI::Dock() {
   if (!CanDock()) return;
-  Engine::Spawn<Bay>().Dock(*_playerController, _playerController->GetObject().Position() + _bayOffsetPosition);
+  Engine::Spawn<Bay>().Dock(*_playerController,
+                            _playerController->GetObject().Position() + _bayOffsetPosition);
 }
 
 }  // namespace Brinehold

@@ -31,21 +31,21 @@ const char* NameOf(std::optional<RandomActivityType> type) {
 }  // namespace
 
 void CarExplorationActivityItemUI::Build(Kit& ui) {
-  _selectButton =
-      ui.Card([&] {
-          _frame = ui.Stack([&] {
-                       ui.Seascape([&] { _icon = ui.Icon({}, IconSize).AlignSelf(Ui::Align::Center); })
-                           .Size(Theme::PictureSize);
-                     })
-                       .Padding(FrameWidth)
-                       .With<Ui::Shape>(Theme::White, Theme::Radius + FrameWidth);
-          _nameText = ui.Label(Style::Heading).Grow();
-          _checkMark = ui.Icon(Sprite{"shapes/check"}, CheckMarkSize).Tint(Theme::Go);
-          _amountText = ui.Label(Style::Display).Name("AmountText").Margin({.Right = Theme::Gap});
-        })
-          .Name("SelectButton")
-          .With<Ui::Button>()
-          .OnClick(*this, &CarExplorationActivityItemUI::Select);
+  _selectButton = ui.Card([&] {
+                      _frame = ui.Stack([&] {
+                                   ui.Seascape([&] {
+                                       _icon = ui.Icon({}, IconSize).AlignSelf(Ui::Align::Center);
+                                     }).Size(Theme::PictureSize);
+                                 })
+                                   .Padding(FrameWidth)
+                                   .With<Ui::Shape>(Theme::White, Theme::Radius + FrameWidth);
+                      _nameText = ui.Label(Style::Heading).Grow();
+                      _checkMark = ui.Icon(Sprite{"shapes/check"}, CheckMarkSize).Tint(Theme::Go);
+                      _amountText = ui.Label(Style::Display).Name("AmountText").Margin({.Right = Theme::Gap});
+                    })
+                      .Name("SelectButton")
+                      .With<Ui::Button>()
+                      .OnClick(*this, &CarExplorationActivityItemUI::Select);
 }
 
 void CarExplorationActivityItemUI::Setup(const Sprite& icon, int64_t amount,
