@@ -4,6 +4,8 @@ import { Phone } from "./phone.mjs";
 
 // A picture of one colour packs into a few kilobytes; the sea does not.
 const SMALLEST_REAL_PICTURE_BYTES = 40_000;
+// The hub's controls are there before it has faded in.
+const HUB_FADE_FRAMES = 90;
 
 async function assertDraws(phone, name) {
   await phone.frames(8);
@@ -18,6 +20,10 @@ test("boots, draws at no more than twice the page's pixels, and takes a touch", 
 
   await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
+  await phone.expect("@SettingsButton");
+  await phone.frames(HUB_FADE_FRAMES);
+  await assertDraws(phone, "hub");
+
   await phone.tap("@SettingsButton");
   await phone.expect("@CloseButton");
   await assertDraws(phone, "popup");
