@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -202,6 +204,39 @@ TEST(Scripts, OneSeedPlaysTheSameGameTwice) {
   };
   EXPECT_EQ(outcomeOf(7), outcomeOf(7));
   EXPECT_NE(outcomeOf(7), outcomeOf(8));
+}
+
+// The real game, its battles and its saves hold no chance of their own.
+TEST(Scripts, OneSeedPlaysTheRealGameTheSameWayTwice) {
+  const auto outcomeOf = [](uint64_t seed) {
+    const TemporaryFolder folder;
+    std::string outcome;
+    {
+      Driver driver{{.DataFolder = folder.Path(), .Seed = seed}};
+      Script{R"(tap @PlayButton
+                expect-scene 1
+                launch level 1 1
+                expect-scene 4
+                monkey 20
+                quit)"}
+          .Play(driver);
+      for (const auto& entry : driver.Device().Log.Entries) outcome += entry.Line + "\n";
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+      std::ifstream stream{file, std::ios::binary};
+      outcome += file.lexically_relative(folder.Path()).string() + ":\n";
+      outcome.append(std::istreambuf_iterator<char>{stream}, {});
+    }
+    return outcome;
+  };
+  const std::string first = outcomeOf(5);
+  EXPECT_THAT(first, HasSubstr("Player.json"));
+  EXPECT_EQ(first, outcomeOf(5));
 }
 
 TEST(Scripts, ARouteTakesTheTimeOfItsStamps) {
