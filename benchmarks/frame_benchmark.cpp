@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "run_frame.h"
 
@@ -23,10 +24,29 @@ constexpr int ShipsInARow = 20;
 constexpr float ShipSpacing = 30;
 constexpr int WarmUpFrames = 10;
 
+// Counts how often the layout asks for its size, which it does only where something changed.
+class Tally : public Ui::Graphic {
+ public:
+  explicit Tally(int64_t& measurements) : _measurements(measurements) {}
+
+  void Paint(Ui::Painter&, const Ui::Box&) override {}
+  float PreferredWidth() override {
+    ++_measurements;
+    return 0;
+  }
+  float PreferredHeight(float) override {
+    ++_measurements;
+    return 0;
+  }
+
+ private:
+  int64_t& _measurements;
+};
+
 // As many parts as a row of the merchant's list.
 class Card : public Component {
  public:
-  explicit Card(int number) : _number(std::to_string(number)) {}
+  Card(int number, int64_t& measurements) : _number(std::to_string(number)), _measurements(measurements) {}
 
   void Build(Ui::Builder& ui) {
     const Text::TextStyle plain;
@@ -39,6 +59,7 @@ class Card : public Component {
       ui.Add<Ui::Label>(plain, "Bolt of silk " + _number);
       ui.Add<Ui::Label>(plain, "<color=#3A86E8>Rare</color>");
       ui.Add<Ui::Label>(plain, "In hold: " + _number);
+      ui.Add<Tally>(_measurements);
     };
     const auto price = [&] {
       ui.Image("currency/gold").Size(64);
@@ -54,13 +75,15 @@ class Card : public Component {
 
  private:
   std::string _number;
+  int64_t& _measurements;
 };
 
-Ref<Ui::ScrollView> OpenList(int cards) {
+// Each card adds to the measurements whenever it is laid out again.
+Ref<Ui::ScrollView> OpenList(int cards, int64_t& measurements) {
   Ui::Builder ui;
   Ref<Ui::ScrollView> list;
   const auto buildCards = [&] {
-    for (int i = 0; i < cards; ++i) ui.View<Card>(i);
+    for (int i = 0; i < cards; ++i) ui.View<Card>(i, measurements);
   };
   ui.ScreenCanvas(0, [&] { list = ui.Scroll(buildCards).Gap(20).Margin(60); });
   return list;
@@ -107,15 +130,17 @@ class Thumb {
   int _frame = 0;
 };
 
-void MeasureFrames(benchmark::State& state, TestWorld& world, Thumb* thumb) {
+void MeasureFrames(benchmark::State& state, TestWorld& world, const int64_t& measurements, Thumb* thumb) {
   for (int i = 0; i < WarmUpFrames; ++i) RunFrame(world);
-  const int64_t before = AllocationCount();
+  const int64_t allocationsBefore = AllocationCount(), measurementsBefore = measurements;
   for (auto _ : state) {
     if (thumb) thumb->Step();
     RunFrame(world);
   }
-  const auto allocations = static_cast<double>(AllocationCount() - before);
+  const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
   state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+  const auto layouts = static_cast<double>(measurements - measurementsBefore);
+  state.counters["measurements"] = {layouts, benchmark::Counter::kAvgIterations};
   state.counters["objects"] = World::Current().ObjectCount();
   state.counters["canvas_calls"] = static_cast<double>(RunFrame(world).Calls().size());
 }
@@ -123,37 +148,41 @@ void MeasureFrames(benchmark::State& state, TestWorld& world, Thumb* thumb) {
 // Budget: 2 ms.
 void BusyFrame(benchmark::State& state) {
   TestWorld world;
+  int64_t measurements = 0;
   LaunchFleet();
-  OpenList(200);
+  OpenList(200, measurements);
   Thumb thumb{world};
-  MeasureFrames(state, world, &thumb);
+  MeasureFrames(state, world, measurements, &thumb);
 }
 
-// Budget: no allocations, and at most 10 canvas calls.
+// Budget: nothing laid out, no allocations, and at most 10 canvas calls.
 void StillScreen(benchmark::State& state) {
   TestWorld world;
-  OpenList(200);
-  MeasureFrames(state, world, nullptr);
+  int64_t measurements = 0;
+  OpenList(200, measurements);
+  MeasureFrames(state, world, measurements, nullptr);
 }
 
 // Budget: 2 ms.
 void ScrollHundredRows(benchmark::State& state) {
   TestWorld world;
-  OpenList(100);
+  int64_t measurements = 0;
+  OpenList(100, measurements);
   Thumb thumb{world};
-  MeasureFrames(state, world, &thumb);
+  MeasureFrames(state, world, measurements, &thumb);
 }
 
 // Budget: 8 ms, up to the end of the first frame. Fonts and pictures are already loaded.
 void OpenHundredRows(benchmark::State& state) {
   TestWorld world;
-  OpenList(1);
+  int64_t measurements = 0;
+  OpenList(1, measurements);
   RunFrame(world);
   for (auto _ : state) {
     state.PauseTiming();
     World::Current().ClearScene();
     state.ResumeTiming();
-    OpenList(100);
+    OpenList(100, measurements);
     RunFrame(world);
   }
 }
