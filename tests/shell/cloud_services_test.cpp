@@ -69,5 +69,23 @@ TEST_F(Cloud, AThrottledFetchStillEndsWithTheDefaults) {
   EXPECT_TRUE(RemoteConfigManager::AreInterstitialEnabled());
 }
 
+TEST_F(Cloud, AdvertsWaitForALateFetchAndNeverComeAfterOneThatStalls) {
+  const struct {
+    double DelaySeconds;
+    bool EndsReady;
+  } cases[] = {{2, true}, {Trouble::Stalled, false}};
+  for (const auto& c : cases) {
+    Relaunch();
+    Spoil(HouseStep::RemoteConfig, {.DelaySeconds = c.DelaySeconds});
+    StartOnline();
+    EXPECT_FALSE(RemoteConfigManager::IsRemoteConfigReady()) << c.DelaySeconds;
+    EXPECT_FALSE(AdsManager::Instance().IsRewardedAdReady()) << c.DelaySeconds;
+    RunSeconds(3);
+    EXPECT_EQ(RemoteConfigManager::IsRemoteConfigReady(), c.EndsReady) << c.DelaySeconds;
+    EXPECT_EQ(RemoteConfigManager::AreInterstitialEnabled(), c.EndsReady) << c.DelaySeconds;
+    EXPECT_EQ(AdsManager::Instance().IsRewardedAdReady(), c.EndsReady) << c.DelaySeconds;
+  }
+}
+
 }  // namespace
 }  // namespace Brinehold

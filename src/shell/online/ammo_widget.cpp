@@ -45,28 +45,30 @@ Ui::Node<Slab> BuildMark(Kit& ui, const char* icon, Tone tone) {
 
 }  // namespace
 
+// The countdown hangs below the count and takes its own room, so that it covers nothing beneath the widget.
 void AmmoWidget::Build(Kit& ui) {
   _button = ui.Self().MinHeight(Theme::TouchSize).With<Ui::Button>().OnClick(*this, &AmmoWidget::OnClick);
+  ui.Column([&] {
+      const auto chip = ui.Chip(Sprite{"shop/cannonballs"});
+      _countTxt = Ui::Node<Ui::Label>{chip->Caption()}.Name("CountTxt").MinWidth(CountWidth);
+      ui.Inside(chip.GetObject(), [&] {
+        _plusImage = BuildMark(ui, "shapes/plus", Tone::Go).Name("PlusImage");
+        _watchAdImage = BuildMark(ui, "icons/video", Tone::Sea).Name("WatchAdImage");
+      });
+      _noAdsUI = Kit{*_watchAdImage}
+                     .Icon(Sprite{"shop/no_ads"}, BadgeSize)
+                     .Name("NoAdsUI")
+                     .Anchor(Ui::Anchor::TopRight, BadgeOffset);
 
-  const auto chip = ui.Chip(Sprite{"shop/cannonballs"}).AlignSelf(Ui::Align::Stretch, Ui::Align::Center);
-  _countTxt = Ui::Node<Ui::Label>{chip->Caption()}.Name("CountTxt").MinWidth(CountWidth);
-  ui.Inside(chip.GetObject(), [&] {
-    _plusImage = BuildMark(ui, "shapes/plus", Tone::Go).Name("PlusImage");
-    _watchAdImage = BuildMark(ui, "icons/video", Tone::Sea).Name("WatchAdImage");
-  });
-  _noAdsUI = Kit{*_watchAdImage}
-                 .Icon(Sprite{"shop/no_ads"}, BadgeSize)
-                 .Name("NoAdsUI")
-                 .Anchor(Ui::Anchor::TopRight, BadgeOffset);
-
-  _reloadingInText = ui.Column([&] {
-                         ui.Label(Style::HudSmall, "Free reload in");
-                         _countDownTxt = ui.Label(Style::HudSmall).Name("CountDownTxt");
-                       })
-                         .Padding(CountdownPadding)
-                         .Background(Theme::Chip, Theme::Radius)
-                         .Anchor(Ui::Anchor::Bottom)
-                         .Pivot(Ui::Anchor::Top);
+      _reloadingInText = ui.Column([&] {
+                             ui.Label(Style::HudSmall, "Free reload in");
+                             _countDownTxt = ui.Label(Style::HudSmall).Name("CountDownTxt");
+                           })
+                             .Padding(CountdownPadding)
+                             .Background(Theme::Chip, Theme::Radius);
+    })
+      .Gap(Theme::SmallGap)
+      .Align(Ui::Align::Start);
 }
 
 void AmmoWidget::Start() {
