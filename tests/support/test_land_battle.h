@@ -37,9 +37,9 @@ class TestLandBattle : public TestGame {
     }
   }
 
-  // Runs until the objectives are watched. The first of them is the main one.
+  // Runs until the objectives are watched, unless told otherwise. The first of them is the main one.
   void Begin(const LandMapPreset& map, const std::vector<std::string>& objectiveIds,
-             const LandMissionEnemiesData& enemies) {
+             const LandMissionEnemiesData& enemies, double seconds = 1.1) {
     ObjectivesMap achieved;
     std::vector<MissionObjective> objectives;
     for (const std::string& id : objectiveIds) {
@@ -51,7 +51,7 @@ class TestLandBattle : public TestGame {
     Screen.SetOrientation(Engine::Orientation::Landscape);
     Engine::World::Current().Assemble([&] { Controller = SpawnLandBattleStage({&map}); });
     Controller->InitMission(Mission, objectives, enemies);
-    RunSeconds(1.1);
+    RunSeconds(seconds);
     Grid = Engine::FindFirst<Hexmarch::CellGrid>();
     Grid->GameEnded.Subscribe(*this, [this](const Hexmarch::GameEndedArgs& args) {
       IsWon = args.GameResult.WinningPlayers == std::vector{PlayerIndex};

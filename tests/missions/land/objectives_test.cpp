@@ -97,6 +97,18 @@ TEST_F(LandBattle, SideObjectivesAreMarkedAndOnlyTheMainOneEndsIt) {
   EXPECT_FALSE(Shows("Fight on"));
 }
 
+TEST_F(LandBattle, NoObjectiveEndsTheBattleBeforeItIsWatched) {
+  TestLandBattle::Begin(Maps().front(), {Objective::DefeatAllEnemies}, FullCrowd(), 0.5);
+  Slay("Pirate");
+  EXPECT_FALSE(Grid->GameFinished());
+  EXPECT_FALSE(Mission->IsObjectiveAchieved(Objective::DefeatAllEnemies));
+
+  RunSeconds(1);
+  Grid->EndTurn();
+  EXPECT_TRUE(Mission->IsObjectiveAchieved(Objective::DefeatAllEnemies));
+  EXPECT_TRUE(IsWon);
+}
+
 TEST_F(LandBattle, ADefeatReplacesTheOfferToLeave) {
   Begin({Objective::DefeatAllEnemies});
   Controller->FinishMission();
