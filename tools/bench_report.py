@@ -22,6 +22,14 @@ def read_figures(path):
             for run in json.loads(path.read_text())["benchmarks"] if not run.get("error_occurred")}
 
 
+def figure_of(figures, benchmark, figure):
+    """A counter, "ms", or "times:OTHER": how many times as long as the benchmark OTHER takes."""
+    if figure.startswith("times:"):
+        mine, other = figures.get(benchmark, {}).get("ms"), figures.get(figure[len("times:"):], {}).get("ms")
+        return None if mine is None or not other else mine / other
+    return figures.get(benchmark, {}).get(figure)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("budgets", type=Path)
@@ -31,14 +39,14 @@ def main():
 
     figures = read_figures(options.results)
     all_kept = True
-    print(f"{'benchmark':36} {'figure':14} {'measured':>10} {'budget':>10}")
+    print(f"{'benchmark':36} {'figure':26} {'measured':>10} {'budget':>10}")
     for benchmark, figure, limit in read_budgets(options.budgets):
         if options.partial and benchmark not in figures:
             continue
-        value = figures.get(benchmark, {}).get(figure)
+        value = figure_of(figures, benchmark, figure)
         verdict = "MISSING" if value is None else "OVER" if value > limit else "ok"
         measured = "-" if value is None else f"{value:.4g}"
-        print(f"{benchmark:36} {figure:14} {measured:>10} {limit:>10g}  {verdict}")
+        print(f"{benchmark:36} {figure:26} {measured:>10} {limit:>10g}  {verdict}")
         all_kept &= verdict == "ok"
     return 0 if all_kept else 1
 
