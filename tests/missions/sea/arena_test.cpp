@@ -148,6 +148,11 @@ TEST_F(ArenaTest, APirateOutOfSightIsMarkedAtItsEdgeOfTheScreen) {
     ASSERT_TRUE(indicator.IsActive());
     EXPECT_THAT(indicator.Position(), IsNear(c.Edge.x * 1920, c.Edge.y * 1080, 0, 100));
   }
+
+  // In a bottom corner it stands on the hint for turning, which it would hide.
+  pirate.SetPosition({-900, 0, -300});
+  RunFrames(2);
+  EXPECT_THAT(indicator.Position(), IsNear(80, 242, 0, 1));
 }
 
 }  // namespace

@@ -107,6 +107,17 @@ TEST_F(PlayerShipTest, EveryThirdCannonLevelAddsABallToTheFan) {
   EXPECT_EQ(HealthLost(), 0) << "its own balls leave it alone";
 }
 
+TEST_F(PlayerShipTest, TheCaptainsStrikesSaveBallsAgainstAPirate) {
+  CombatSkill& strikes =
+      Crews().GetCrew().GetCaptainSkills().CombatSkills.at(CombatSkillType::DevastatingStrikes);
+  for (const int balls : {5, 4, 4, 3}) {
+    const int damage = ShipCannons::CalculateDamage();
+    EXPECT_EQ(static_cast<int>(std::ceil(MiniGameEnemyShip::BaseHealth / static_cast<float>(damage))), balls)
+        << damage;
+    strikes.UpgradeSkill();
+  }
+}
+
 TEST_F(PlayerShipTest, TheCrewMakesItFasterTougherAndFartherSighted) {
   Begin();
   const float plainView = FindFirst<VirtualCamera>()->FieldOfView;

@@ -121,14 +121,17 @@ void SeaBattleHud::PointOut(const std::vector<Ref<MiniGameEnemyShip>>& pirates) 
   const Vec2 area = _indicatorArea->Size();
   const Vec2 count = _shipCount->Get<Ui::Rect>()->Size() + Theme::SmallGap;
   const Vec2 halfSize{IndicatorSize / 2};
+  const Vec2 hint{HintSize + Theme::SmallGap};
   for (size_t i = 0; i < _enemyShipIndicators.size(); ++i) {
     Ui::Rect& indicator = *_enemyShipIndicators[i];
     indicator.SetActive(i < pirates.size() && !pirates[i]->IsInSight());
     if (!indicator.IsActive()) continue;
     const Vec2 edge = EdgePointOf(pirates[i]->GetObject().Position()) * area;
     Vec2 point = glm::clamp(edge, halfSize, area - halfSize);
-    // It goes round the count, in the top left corner.
+    // It goes round the count, in the top left corner, and stands on the hints in the bottom ones.
     if (point.x < count.x + halfSize.x) point.y = std::min(point.y, area.y - count.y - halfSize.y);
+    if (point.x < hint.x + halfSize.x || point.x > area.x - hint.x - halfSize.x)
+      point.y = std::max(point.y, hint.y + halfSize.y);
     indicator.SetAnchoredPosition(point);
   }
 }

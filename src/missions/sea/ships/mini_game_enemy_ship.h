@@ -7,7 +7,8 @@ namespace Brinehold {
 // A pirate. It wanders over the arena, and fires ahead of the player's ship whenever that is in range.
 class MiniGameEnemyShip final : public BattleShip {
  public:
-  static constexpr float BaseHealth = 50;
+  // Just short of five plain balls, so that the first level of the captain's strikes saves one.
+  static constexpr float BaseHealth = 48;
   static constexpr float Range = 150;
   static constexpr float ShootingInterval = 2;
   static constexpr int BallDamage = 10;
