@@ -8,6 +8,8 @@ namespace Brinehold {
 namespace {
 
 constexpr Engine::Vec2 RewardSize{168, 64};
+// Some givers have long names, and a name that is cut short reads as someone else's.
+constexpr int NameLines = 2;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void QuestCard::BuildHeader(Kit& ui) {
           _taskText = ui.Label(Style::HudSmall).Name("TaskText");
         }).Padding(Theme::Gap, Theme::SmallGap);
     }).Grow();
+  _nameText->SetMaxLines(NameLines);
   _taskText->SetAlignment(Engine::Text::Alignment::Left);
 }
 
