@@ -18,6 +18,7 @@ void BaseShopSellableItemTile::BuildCard(Kit& ui, const Engine::Action& extras) 
     _summary = ui.View<ItemSummary>().Grow();
     _sellItemButton = ui.PriceButton(Sprite{"currency/gold"}, Tone::Sea)
                           .Name("SellItemButton")
+                          .MinWidth(ItemSummary::PriceWidth)
                           .OnClick(*this, &BaseShopSellableItemTile::AskToSell);
     if (extras) extras();
   });

@@ -11,6 +11,9 @@ struct ItemPreset;
 // held.
 class ItemSummary final : public Engine::Component {
  public:
+  // The least width of the price beside it, so that the prices of a list line up.
+  static constexpr float PriceWidth = 284;
+
   void Build(Kit& ui);
   void Show(const ItemPreset& item);
   // "x10", on the picture.

@@ -14,13 +14,13 @@ namespace {
 
 constexpr Engine::Color EnoughColor{0, 1, 0, 1};
 constexpr Engine::Color LackingColor{1, 0, 0, 1};
-constexpr Engine::Vec2 BarSize{284, 72};
+constexpr float BarHeight = 72;
 
 }  // namespace
 
 void MerchantRequestSellableItemTile::Build(Kit& ui) {
   BuildCard(ui, [&] {
-    _progressBar = ui.ProgressBar(Theme::Sea).Size(BarSize.x, BarSize.y);
+    _progressBar = ui.ProgressBar(Theme::Sea).Size(ItemSummary::PriceWidth, BarHeight);
     _completedUI = ui.View<DoneMark>("Delivered").Name("CompletedUI");
   });
   Summary().SetHeldAmount(0);

@@ -13,7 +13,8 @@ namespace Brinehold {
 void PurchasableItemTile::Build(Kit& ui) {
   ui.Card([&] {
     _summary = ui.View<ItemSummary>().Grow();
-    _itemCurrencyButton = ui.View<CurrencyButton>(CurrencyType::Gold).Name("BuyButton");
+    _itemCurrencyButton =
+        ui.View<CurrencyButton>(CurrencyType::Gold).Name("BuyButton").MinWidth(ItemSummary::PriceWidth);
   });
   _itemCurrencyButton->RegisterValidationCallback([this] { return ValidatePurchase(); });
   _itemCurrencyButton->OnClickAction.Subscribe(*this, &PurchasableItemTile::TryBuyItem);
