@@ -146,7 +146,8 @@ TEST_F(QuestScreens, ArrivedPassengersPayOnlyWhileTheyAreInTheJournal) {
   Open<CompletedPassengersQuestsPopup>([&](auto& popup) { popup.Show(arrived, {}, [&] { ++closings; }); });
   TestGame::Services().CompleteRemovedPassengerQuest(arrived[0]->GetQuestGiver().Id);
 
-  Play("tap @CollectRewardsButton\nwait 1");
+  DoubleTap("CollectRewardsButton");
+  Play("wait 1");
   EXPECT_EQ(closings, 1);
   Restart();
   EXPECT_EQ(TestGame::Gold(), gold + 100);

@@ -132,9 +132,9 @@ TEST_F(Trade, TheMarketBuysCommonGoodsAtEachPiecesRoundedPrice) {
   Play(R"(expect-no "Ruby"
           tap @TenItemsButton
           expect @SellItemButton "+60"
-          tap @SellItemButton
-          tap @OkButton
-          expect "In hold: 5"
+          tap @SellItemButton)");
+  DoubleTap("OkButton");
+  Play(R"(expect "In hold: 5"
           expect @SellItemButton "+6"
           tap @MaxItemsButton
           tap @SellItemButton
