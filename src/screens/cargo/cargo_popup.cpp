@@ -37,6 +37,7 @@ void CargoPopup::Build(Kit& ui) {
         ui.Icon(Sprite{"stats/cargo"}, BarrelSize).Tint(Theme::Gold);
         _capacityBar = ui.View<CapacityBar>().Name("CapacityText").Grow();
       }).Gap(Theme::SmallGap);
+    _emptyText = ui.Label(Style::Hint, "The hold is empty. What you find or buy is stowed here.").Hidden();
     ui.Row([&] {
         _cargoSlotsView = ui.View<CargoSlotsView>().Grow();
         ui.View<DiscardItemSlotUI>().Width(DiscardZoneWidth);
@@ -64,6 +65,7 @@ void CargoPopup::SetPopup() {
       fmt::format(Constants::ProgressSourceText, cargo.GetTakenCargoSpace(), cargo.CargoCapacity()));
 
   const bool isTransferMode = cargo.HasAnyCargoInTemporaryStorage();
+  _emptyText->SetActive(cargo.IsEmpty() && !isTransferMode);
   _cargoSlotsView->ShowSlots(isTransferMode, *_draggableItemUI);
   // An area that has been emptied stays, so that nothing moves under the finger.
   if (isTransferMode || _temporaryStorageUI->IsActive()) _temporaryStorageUI->SetupStorage(*_draggableItemUI);

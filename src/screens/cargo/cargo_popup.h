@@ -31,6 +31,7 @@ class CargoPopup final : public Popup {
   void ClearStorage();
 
   Ref<CapacityBar> _capacityBar;
+  Ref<Ui::Label> _emptyText;
   Ref<CargoSlotsView> _cargoSlotsView;
   Ref<TemporaryStorageUI> _temporaryStorageUI;
   Ref<DraggableItemUI> _draggableItemUI;
