@@ -125,6 +125,20 @@ TEST_F(Islands, ADriverFindsAnIslandOnceAndSeesItOnlyAfterStopping) {
   EXPECT_FALSE(HasModel(FirstIsland()));
 }
 
+TEST_F(Islands, AnIslandShowsToACarThatStopsWithinSightOfItAsToAWalker) {
+  Serve({{7, 0, 600}});
+  SetSail(ExplorationMode::CarMode);
+  RunSeconds(1);
+  EXPECT_FALSE(HasModel(FirstIsland()));
+
+  Explorations().ToggleCarExplorationState();
+  RunFrames(2);
+  EXPECT_TRUE(FirstIsland().IsInteractable());
+  WalkTo(0, 550);
+  RunSeconds(2);
+  EXPECT_TRUE(FirstIsland().IsInteractable());
+}
+
 TEST_F(Islands, AnAnchorGivesQuestsOnlyWhileThereIsRoomForTheirGivers) {
   SetSail();
   Explorations().DropAnchor(std::make_shared<AnchorLocation>("a", "Home", EquatorMap::At(50, 0)));

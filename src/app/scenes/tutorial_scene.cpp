@@ -76,7 +76,8 @@ void BuildTutorialScene(const AppOptions& /*options*/) {
   parts.Island2TutorialIndicator->OnClicked.Subscribe(tutorial, &TutorialSceneController::ChangeState);
 
   BuildHud(ui, [&] {
-    MapOverlay::BuildCredit(ui);
+    // Inside the HUD's margins, where the map puts it.
+    ui.Stack([&] { MapOverlay::BuildCredit(ui); });
     const auto hint = ui.View<TutorialHint>().AlignSelf(Ui::Align::Center, Ui::Align::Start);
     tutorial.OnHintChanged.Subscribe(*hint, &TutorialHint::Say);
     ui.View<TutorialDropAnchorButton>(player, islands)

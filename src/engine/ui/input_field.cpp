@@ -2,6 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
+#include "engine/text/font_library.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picking.h"
@@ -27,9 +28,16 @@ bool IsLetter(char32_t code) {
          (code >= U'\u00C0' && code < U'\u2000');
 }
 
+// A name is shown wherever the place is, so it keeps to the letters that we can set: no boxes, and nothing
+// that is written from right to left.
+bool CanSet(char32_t code) { return World::Get<Text::FontLibrary>().Find(Text::Face::Body, code).Letter; }
+
 std::optional<char32_t> NameCharacter(const std::u32string& before, char32_t code) {
   const bool beginsWord = before.empty() || before.back() == U' ';
-  if (IsLetter(code)) return beginsWord ? Text::ToUpper(code) : code;
+  if (IsLetter(code)) {
+    const char32_t letter = beginsWord ? Text::ToUpper(code) : code;
+    return CanSet(letter) ? std::optional{letter} : std::nullopt;
+  }
   // Phones type the curly apostrophe.
   if (code == U'\u2019') code = U'\'';
   const bool joinsWords = code == U' ' || code == U'\'' || code == U'-';

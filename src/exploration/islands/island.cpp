@@ -42,12 +42,13 @@ void Island::SetShown(bool isShown) {
   _passingCollider->SetEnabled(!isShown);
 }
 
+// A car that stops within sight of the island makes no entry into its sphere, and would never see it.
 void Island::OnCarExplorationStateChanged(CarExplorationState state) {
   SetShown(state == CarExplorationState::Stop);
-  if (ShowIslandVisual) {
-    InitIslandVisual();
-  } else {
+  if (!ShowIslandVisual) {
     UnloadVisual();
+  } else if (IsCloseEnoughToTarget(VisibilityRange)) {
+    LoadVisual(GetPrefabAssetReference());
   }
 }
 

@@ -63,6 +63,7 @@ TEST_F(UiControls, AFieldAdmitsOnlyWhatItsTypeAndLimitAllow) {
       {ContentType::Standard, 3, "ééééé", "ééé"},
       {ContentType::IntegerNumber, 0, "-1-2.x3", "-123"},
       {ContentType::Name, 0, " île  d’or <7>", "Île D'or "},
+      {ContentType::Name, 0, "שלום ilha 日本 σ", "Ilha Σ"},
   };
   const Ref<InputField> field = Field();
   field->Focus();
