@@ -54,6 +54,9 @@ class IHttp {
  public:
   virtual ~IHttp() = default;
   virtual Pending<HttpResponse> Get(const HttpRequest& request) = 0;
+  // Whether the device keeps answers for as long as their servers allow, as a browser does, so that the
+  // game need not keep them itself.
+  virtual bool KeepsAnswers() const { return false; }
 };
 
 class IReachability {

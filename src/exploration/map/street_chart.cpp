@@ -27,7 +27,8 @@ Vec2 OnWater(Vec3 position) { return {position.x, position.z}; }
 StreetChart::StreetChart(Water& water) : _water(water) {
   _water->Chart.Opacity = 0;
   Device& device = CurrentDevice();
-  if (device.Servers.Tiles.starts_with("http")) _cache.emplace(device.Files, device.Clock);
+  if (device.Servers.Tiles.starts_with("http") && !device.Http.KeepsAnswers())
+    _cache.emplace(device.Files, device.Clock);
 }
 
 void StreetChart::CenterOn(Vec3 position, const SceneProjection& projection) {

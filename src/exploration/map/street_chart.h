@@ -46,7 +46,7 @@ class StreetChart : public Engine::Component {
   void Paint(const Square& square);
 
   Engine::Ref<Engine::Water> _water;
-  std::optional<TileCache> _cache;  // Only for a server on the network.
+  std::optional<TileCache> _cache;  // Only for a server on the network, and a device that keeps no answers.
   std::shared_ptr<Engine::PixelTexture> _picture;
   std::optional<TileId> _middle;
   Engine::Vec3 _center{0};
