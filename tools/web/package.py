@@ -8,6 +8,7 @@ import gzip
 import hashlib
 import json
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -33,6 +34,34 @@ def write_versioned(output, stem, suffix, data):
     return name
 
 
+def write_icons(output):
+    """The pictures that a phone puts on its home screen. The maskable one fills its square, since the
+    phone cuts its own shape out of it."""
+    icon = (PAGE / "icon.svg").read_text()
+    full_bleed = icon.replace(' clip-path="url(#tile)"', "")
+    pictures = (("icon-192", icon, 192), ("icon-512", icon, 512), ("icon-maskable-512", full_bleed, 512))
+    for name, svg, size in pictures:
+        command = ["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(output / f"{name}.png")]
+        subprocess.run(command, input=svg.encode(), check=True)
+
+
+def write_worker(output):
+    """Fills in the offline worker with every file of the release, and names the release after them."""
+    files = sorted(file.relative_to(output).as_posix() for file in output.rglob("*") if file.is_file())
+    files.remove("worker.js")
+    digest = hashlib.sha256()
+    for name in files:
+        if name != "settings.json":
+            digest.update(name.encode() + b"\0" + (output / name).read_bytes())
+    worker = (output / "worker.js").read_text()
+    filled = {'const RELEASE = "";': f'const RELEASE = "{digest.hexdigest()[:12]}";',
+              "const FILES = [];": f"const FILES = {json.dumps(['./', *files])};"}
+    for blank, line in filled.items():
+        assert blank in worker, f"worker.js lacks the line {blank}"
+        worker = worker.replace(blank, line, 1)
+    (output / "worker.js").write_text(worker)
+
+
 def write_title_font(output):
     font = next(Path("/usr/share/fonts").rglob(TITLE_FONT))
     subset.main([str(font), f"--text={TITLE}", "--flavor=woff", f"--output-file={output / 'title.woff'}"])
@@ -56,6 +85,8 @@ def main():
         "bytes": len(program) + len(packed_assets),
     }
     (output / "release.json").write_text(json.dumps(release, indent=2) + "\n")
+    write_icons(output)
+    write_worker(output)
     print(f"{output}: the program takes {len(program) / 1e6:.2f} MB, the assets {len(packed_assets) / 1e6:.2f} MB")
 
 

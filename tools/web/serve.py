@@ -10,7 +10,7 @@ ANY_FREE_PORT = 0
 
 
 class Handler(SimpleHTTPRequestHandler):
-    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript"}
+    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript", ".webmanifest": "application/manifest+json"}
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")  # A new build shows at the next reload.

@@ -3,7 +3,6 @@
 #include <emscripten/html5.h>
 
 #include "app/app.h"
-#include "hosts/common/absent_parts.h"
 #include "hosts/common/demo_town.h"
 #include "hosts/common/helm.h"
 #include "hosts/common/host_error.h"
@@ -88,7 +87,7 @@ class WebHost {
   WebLocation _geolocation{_clock};
   Engine::SimulatedLocation _steered{_clock};
   std::optional<Helm> _helm;
-  NoNotifications _notifications;
+  WebNotifications _notifications{_clock};
   WebHaptics _haptics;
   Engine::Device _device{_clock,
                          _entropy,

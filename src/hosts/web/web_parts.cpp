@@ -138,6 +138,20 @@ void WebLocation::Poll() {
   if (!fix.isUndefined()) MoveTo(fix["latitude"].as<double>(), fix["longitude"].as<double>());
 }
 
+Engine::Pending<bool> WebNotifications::Initialize(const Engine::NotificationChannel&) {
+  _notifications.call<void>("initialize");
+  return Engine::Finished(_notifications["isAllowed"].as<bool>());
+}
+
+void WebNotifications::Schedule(const Engine::LocalNotification& notification) {
+  using Seconds = std::chrono::duration<double>;
+  const double delay = Seconds(notification.FireTime - _clock.UtcNow()).count();
+  const double repeat = notification.RepeatInterval ? Seconds(*notification.RepeatInterval).count() : 0;
+  _notifications.call<void>("schedule", notification.Title, notification.Text, delay, repeat);
+}
+
+void WebNotifications::CancelAll() { _notifications.call<void>("cancelAll"); }
+
 bool WebHaptics::IsSupported() const { return Page()["screen"]["canVibrate"].as<bool>(); }
 
 void WebHaptics::Play(Engine::HapticPreset preset) {

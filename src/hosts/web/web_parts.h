@@ -46,10 +46,12 @@ class WebScreen : public Engine::IScreen {
   int _frameRate = 60;
 };
 
-// The browser sends its own User-Agent, and names the game's page as the referrer.
+// The browser sends its own User-Agent, names the game's page as the referrer, and keeps the tiles in its
+// own cache for as long as the tile server asks.
 class WebHttp : public Engine::IHttp {
  public:
   Engine::Pending<Engine::HttpResponse> Get(const Engine::HttpRequest& request) override;
+  bool KeepsAnswers() const override { return true; }
 };
 
 // A page cannot send an echo, so the browser's word is taken.
@@ -73,6 +75,21 @@ class WebLocation : public Engine::SimulatedLocation {
 
  private:
   JsValue _location = Page()["location"];
+};
+
+// A reminder waits in a timer of the page, so there is none once the page is closed.
+class WebNotifications : public Engine::INotifications {
+ public:
+  explicit WebNotifications(const Engine::IClock& clock) : _clock(clock) {}
+
+  // Asks for the permission at the next touch, since a browser refuses to ask before one.
+  Engine::Pending<bool> Initialize(const Engine::NotificationChannel& channel) override;
+  void Schedule(const Engine::LocalNotification& notification) override;
+  void CancelAll() override;
+
+ private:
+  const Engine::IClock& _clock;
+  JsValue _notifications = Page()["notifications"];
 };
 
 class WebHaptics : public Engine::IHaptics {

@@ -4,6 +4,7 @@ const cover = document.getElementById("cover");
 const progress = document.getElementById("progress");
 const message = document.getElementById("message");
 const retry = document.getElementById("retry");
+const notice = document.getElementById("notice");
 
 retry.addEventListener("click", () => location.reload());
 
@@ -20,4 +21,14 @@ export function showProblem(text) {
 
 export function hide() {
   cover.hidden = true;
+}
+
+// A line over the game that does not stop it.
+export function showNotice(text) {
+  notice.textContent = text;
+  notice.hidden = false;
+}
+
+export function hideNotice() {
+  notice.hidden = true;
 }

@@ -5,7 +5,9 @@ import { download } from "./download.js";
 import { Input } from "./input.js";
 import { Location } from "./location.js";
 import { Network } from "./network.js";
+import { Notifications } from "./notifications.js";
 import { Screen } from "./screen.js";
+import { followAudio } from "./sound.js";
 import { Storage } from "./storage.js";
 
 // A failure whose message is written for the player.
@@ -28,6 +30,23 @@ function checkBrowser() {
   }
 }
 
+// Two tabs would each overwrite the other's saves, so the second one waits for the first to close.
+function holdTheSaves() {
+  if (!navigator.locks) return Promise.resolve();
+  return new Promise((resolve, reject) =>
+    navigator.locks.request("brinehold-saves", { ifAvailable: true }, (lock) => {
+      if (!lock) return reject(new Problem("Brinehold is already open in another tab. Close it there, then try again."));
+      resolve();
+      return new Promise(() => {}); // Held for as long as the page lives.
+    }),
+  );
+}
+
+// Keeps the game for the next launch with no network, and takes a new release at the launch after it is out.
+function keepForOffline() {
+  navigator.serviceWorker?.register("worker.js").catch((error) => console.warn(`Brinehold will need the network: ${error}`));
+}
+
 function mountAssets(files, folder, assets) {
   for (const [name, bytes] of assets) {
     const path = `${folder}/${name}`;
@@ -42,6 +61,8 @@ function stop(reason) {
 
 async function start() {
   checkBrowser();
+  await holdTheSaves();
+  followAudio();
   const { createGame, program, assets, settings } = await explained(
     download(cover.showProgress),
     "The download did not finish. Check your connection.",
@@ -55,7 +76,8 @@ async function start() {
     screen: new Screen(canvas, input),
     location: await Location.create(),
     network: new Network(),
-    storage: new Storage(),
+    storage: new Storage(cover),
+    notifications: new Notifications(),
     assetFolder: "/assets",
     settings,
     isDemo: query.has("demo"),
@@ -70,6 +92,7 @@ async function start() {
     "Brinehold cannot keep your progress, because this browser forbids it to store anything.",
   );
   game.callMain();
+  keepForOffline();
   if (query.has("inspect")) window.brinehold = game; // For the tests: see inspection.cpp.
 }
 

@@ -46,6 +46,7 @@ export class Screen {
     this.fit();
     addEventListener("resize", () => (this.#needsFitting = true));
     document.addEventListener("visibilitychange", () => this.keepAwake(this.#staysAwake));
+    this.#askForTheWholeScreen();
   }
 
   // Called before each frame, because a new size wipes the picture. The keyboard may shrink the window,
@@ -70,8 +71,7 @@ export class Screen {
     this.#wantsLandscape = wanted;
     this.#needsFitting = true;
     this.fit();
-    // Most browsers allow this only in full screen. Where it fails, the canvas stays turned.
-    screen.orientation?.lock?.(wanted ? "landscape" : "portrait").catch(() => {});
+    this.#lockOrientation();
   }
 
   // The browser drops the lock whenever the page is hidden, and may refuse it to save power.
@@ -79,6 +79,24 @@ export class Screen {
     this.#staysAwake = awake;
     this.#wakeLock?.then((lock) => lock?.release());
     this.#wakeLock = awake && !document.hidden ? navigator.wakeLock?.request("screen").catch(() => {}) : undefined;
+  }
+
+  // Most browsers allow this only in full screen. Where it fails, the canvas stays turned.
+  #lockOrientation() {
+    screen.orientation?.lock?.(this.#wantsLandscape ? "landscape" : "portrait").catch(() => {});
+  }
+
+  // In a phone's browser its bars stay until the page asks for the whole screen, which it may do only
+  // after a touch. Put on the home screen, the game has the whole screen from the start.
+  #askForTheWholeScreen() {
+    const isInstalled = matchMedia("(display-mode: fullscreen), (display-mode: standalone)").matches;
+    if (isInstalled || !matchMedia("(pointer: coarse)").matches || !document.fullscreenEnabled) return;
+    const ask = () =>
+      document.documentElement
+        .requestFullscreen({ navigationUI: "hide" })
+        .then(() => this.#lockOrientation())
+        .catch(() => {});
+    addEventListener("pointerup", ask, { once: true, capture: true });
   }
 
   // `pattern` is milliseconds on, off, on... with blanks between. It is refused before the first touch.

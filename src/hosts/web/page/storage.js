@@ -2,11 +2,23 @@
 
 const RETRY_MILLISECONDS = 3000;
 
+function describeFailure(error) {
+  return /quota/i.test(`${error?.name} ${error?.message} ${error}`)
+    ? "The phone's storage is full, so your progress is not being kept. Free some room and it will be."
+    : "Your progress could not be stored just now. Brinehold keeps trying.";
+}
+
 export class Storage {
   folder = "/data";
   isCopying = false;
   #files;
+  #cover;
   #hasChanges = false;
+
+  // `cover` shows a notice while the saves cannot be stored.
+  constructor(cover) {
+    this.#cover = cover;
+  }
 
   // Rejects when the browser forbids storage.
   async open(files) {
@@ -14,6 +26,8 @@ export class Storage {
     files.mkdir(this.folder);
     files.mount(files.filesystems.IDBFS, {}, this.folder);
     await this.#sync(true);
+    // Otherwise a browser that runs short of room may clear the saves with its caches.
+    navigator.storage?.persist?.().catch(() => {});
   }
 
   async changed() {
@@ -26,8 +40,10 @@ export class Storage {
       this.#hasChanges = false;
       try {
         await this.#sync(false);
+        this.#cover.hideNotice();
       } catch (error) {
         console.warn(`The saves could not be stored and will be tried again: ${error}`);
+        this.#cover.showNotice(describeFailure(error));
         this.#hasChanges = true;
         await new Promise((resolve) => setTimeout(resolve, RETRY_MILLISECONDS));
       }
