@@ -71,10 +71,20 @@ const problems = [
   { name: "no_webgl", options: { flags: ["--disable-webgl2"] }, message: /needs WebGL 2/ },
   { name: "failed_download", options: { answers: { "release.json": 503 } }, message: /download did not finish/ },
   { name: "bad_settings", options: { answers: { "settings.json": '{"tiles": ""}' } }, message: /no setting "tiles"/ },
+  {
+    name: "forbidden_storage",
+    refuse: () => {
+      indexedDB.open = () => {
+        throw new DOMException("Storage is switched off.", "SecurityError");
+      };
+    },
+    message: /forbids it to store anything/,
+  },
 ];
-for (const { name, options, message } of problems) {
+for (const { name, options, refuse, message } of problems) {
   test(`says plainly what is wrong: ${name}`, async (t) => {
     const phone = await Phone.open(t, options);
+    if (refuse) await phone.page.addInitScript(refuse);
     await phone.page.goto(phone.address);
     await phone.page.waitForSelector("#retry");
     assert.match(await phone.page.textContent("#message"), message);
@@ -82,3 +92,37 @@ for (const { name, options, message } of problems) {
     phone.errors.length = 0;
   });
 }
+
+test("says so while the storage is full, and stores the saves once there is room", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.page.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.isStorageFull = true;
+    IDBObjectStore.prototype.put = function (...entry) {
+      if (window.isStorageFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      return put.apply(this, entry);
+    };
+  });
+  await phone.launch();
+  await phone.tap("@AllowButton");
+  await phone.page.waitForSelector("#notice:not([hidden])");
+  assert.match(await phone.page.textContent("#notice"), /storage is full/);
+  await phone.screenshot("storage_full");
+
+  await phone.page.evaluate(() => (window.isStorageFull = false));
+  await phone.page.waitForSelector("#notice", { state: "hidden" });
+});
+
+test("a reminder is a notification of the browser while the page lives", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.context.grantPermissions(["notifications"], { origin: phone.origin });
+  await phone.launch();
+  const shown = () =>
+    phone.page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications()).length);
+  await phone.page.evaluate(() => brinehold.page.notifications.schedule("Treasure Found!", "A find.", 0.1, 0));
+  await phone.page.waitForFunction(async () => (await (await navigator.serviceWorker.ready).getNotifications()).length);
+  assert.equal(await shown(), 1);
+
+  await phone.page.evaluate(() => brinehold.page.notifications.cancelAll());
+  await phone.page.waitForFunction(async () => !(await (await navigator.serviceWorker.ready).getNotifications()).length);
+});

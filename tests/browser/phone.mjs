@@ -12,15 +12,26 @@ import { chromium } from "playwright-core";
 const BUILD = fileURLToPath(new URL("../../build/web/", import.meta.url));
 // Not at the root, since the site must work from any folder of a host.
 const SITE_PATH = "/games/brinehold/";
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+const TYPES = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+};
 // Drawing is done in software here, and is slow on a busy machine.
 const PATIENCE_MILLISECONDS = 120_000;
 
-// `answers` maps a path inside the site to a body or a status, in place of the file.
-async function serveSite(answers) {
+// `answers` maps a path inside the site, or an absolute one outside it, to a body or a status in place of
+// the file, or to a function of the request's URL that gives one. It may change while the server runs.
+async function serve(answers) {
   const server = createServer(async (request, response) => {
-    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(SITE_PATH, "") || "index.html";
-    const answer = answers[name] ?? (await readFile(path.join(BUILD, "site", name)).catch(() => 404));
+    const url = new URL(request.url, "http://127.0.0.1");
+    const isInSite = url.pathname.startsWith(SITE_PATH);
+    const name = isInSite ? url.pathname.slice(SITE_PATH.length) || "index.html" : url.pathname;
+    let answer = answers[name] ?? (await readFile(path.join(BUILD, "site", name)).catch(() => 404));
+    if (typeof answer === "function") answer = await answer(url);
     if (typeof answer === "number") return response.writeHead(answer).end();
     response.writeHead(200, { "Content-Type": TYPES[path.extname(name)] ?? "application/octet-stream" });
     response.end(answer);
@@ -44,19 +55,23 @@ function launchChromium(flags) {
 
 export class Phone {
   errors = []; // From the console, uncaught, or a request that left loopback.
+  mayFail = () => false; // Of a URL: whether the browser's report that it failed to load is expected.
 
   // Closes with the test, which then fails on any error that it has not taken out of `errors`.
   static async open(test, { answers = {}, flags = [], device = {} } = {}) {
-    const server = await serveSite(answers);
+    const server = await serve(answers);
     const browser = await launchChromium(flags);
     const phone = new Phone();
     test.after(async () => {
       await browser.close();
-      server.close();
+      phone.cutNetwork();
       assert.deepEqual(phone.errors, []);
     });
 
-    phone.address = `http://127.0.0.1:${server.address().port}${SITE_PATH}`;
+    phone.answers = answers;
+    phone.server = server;
+    phone.origin = `http://127.0.0.1:${server.address().port}`;
+    phone.address = `${phone.origin}${SITE_PATH}`;
     phone.context = await browser.newContext({
       viewport: { width: 390, height: 844 },
       isMobile: true,
@@ -76,9 +91,22 @@ export class Phone {
     assert.ok(await this.page.isHidden("#cover"), await this.page.textContent("#message"));
   }
 
+  // As when the phone loses its signal: the server is gone.
+  cutNetwork() {
+    this.server.closeAllConnections();
+    this.server.close();
+  }
+
+  // Waits until the game shows the scene of this index.
+  async expectScene(index) {
+    await this.#sayingWhatIsThere(this.page.waitForFunction((wanted) => brinehold.sceneIndex() === wanted, index));
+  }
+
   // Targets are written as in a script: '"Play"' or "@PlayButton".
   async expect(target, isThere = true) {
-    await this.page.waitForFunction(([t, wanted]) => brinehold.isThere(t) === wanted, [target, isThere]);
+    await this.#sayingWhatIsThere(
+      this.page.waitForFunction(([t, wanted]) => brinehold.isThere(t) === wanted, [target, isThere]),
+    );
   }
 
   async tap(target) {
@@ -86,7 +114,8 @@ export class Phone {
     do {
       before = point;
       await this.frames(2);
-      point = await (await this.page.waitForFunction((t) => brinehold.touchPoint(t), target)).jsonValue();
+      const found = await this.#sayingWhatIsThere(this.page.waitForFunction((t) => brinehold.touchPoint(t), target));
+      point = await found.jsonValue();
     } while (!before || Math.hypot(point.x - before.x, point.y - before.y) > 0.002);
 
     const { x, y } = await this.page.evaluate((share) => {
@@ -119,12 +148,24 @@ export class Phone {
     return this.page.screenshot({ path: path.join(BUILD, "screenshots", `${name}.png`) });
   }
 
+  // A wait that fails says what the game was showing, as a script does.
+  async #sayingWhatIsThere(wait) {
+    try {
+      return await wait;
+    } catch (error) {
+      const screen = await this.page.evaluate(() => brinehold.describeScreen()).catch(() => "nothing");
+      throw new Error(`${error.message}\nOn screen: ${screen}`, { cause: error });
+    }
+  }
+
   #watchForErrors() {
     this.page.on("pageerror", (error) => this.errors.push(String(error)));
     this.page.on("console", (message) => {
       // WebGL reports a wrong call as a mere warning.
       const isError = message.type() === "error" || /INVALID_[A-Z]+/.test(message.text());
-      if (isError) this.errors.push(message.text());
+      const { url } = message.location();
+      const isExpected = /^Failed to load resource/.test(message.text()) && url && this.mayFail(url);
+      if (isError && !isExpected) this.errors.push(message.text());
     });
     this.page.on("request", (request) => {
       if (new URL(request.url()).hostname !== "127.0.0.1") this.errors.push(`A request to ${request.url()}`);
