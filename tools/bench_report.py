@@ -16,10 +16,11 @@ def read_budgets(path):
             yield benchmark, figure, float(limit)
 
 
-def read_figures(path):
+def read_figures(paths):
     """Each benchmark's counters, with the time of one iteration as "ms"."""
     return {run["name"]: {**run, "ms": run["real_time"] * MILLISECONDS_IN[run["time_unit"]]}
-            for run in json.loads(path.read_text())["benchmarks"] if not run.get("error_occurred")}
+            for path in paths for run in json.loads(path.read_text())["benchmarks"]
+            if not run.get("error_occurred")}
 
 
 def figure_of(figures, benchmark, figure):
@@ -33,7 +34,7 @@ def figure_of(figures, benchmark, figure):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("budgets", type=Path)
-    parser.add_argument("results", type=Path)
+    parser.add_argument("results", type=Path, nargs="+")
     parser.add_argument("--partial", action="store_true", help="only some of the benchmarks were run")
     options = parser.parse_args()
 
