@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/kit/button_with_notification.h"
+
+namespace Brinehold {
+
+// Opens the finds of a drive. It wears a badge while any wait, which pulses at each new one.
+class FoundExplorationActivitiesButton final : public ButtonWithNotification {
+ public:
+  void Build(Kit& ui);
+
+ private:
+  void InitButton() override;
+  void RegisterNotificationCallback() override;
+  void OnButtonClicked() override;
+  void Refresh(bool hasFinds, bool showAnim);
+};
+
+}  // namespace Brinehold
