@@ -5,6 +5,7 @@
 #include "exploration/exploration_manager.h"
 #include "exploration/islands/island.h"
 #include "exploration/map/map_view.h"
+#include "exploration/mini_games/mini_games_manager.h"
 #include "exploration/player/player_controller.h"
 #include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/script.h"
@@ -153,13 +154,21 @@ TEST_F(RecordedMap, ADrivesFindsAreClaimedOneByOneOrAllForAnAdvertAndGoOnWhileTh
           expect @FoundExplorationActivitiesPopup)");
   EXPECT_EQ(Found(RandomActivityType::FloatingChest), chests - 1);
 
-  const int aboard = std::min(survivors, FreeCabinPlaces());
+  Play(R"(tap "Survivors"
+          tap @ClaimButton
+          mini-game lose
+          expect "Swept away!"
+          expect @FoundExplorationActivitiesPopup)");
+  EXPECT_FALSE(FindFirst<MiniGamesManager>()->IsBusy()) << "The finds wait until the game is over";
+  EXPECT_EQ(Found(RandomActivityType::Survivor), survivors - 1);
+
+  const int aboard = std::min(survivors - 1, FreeCabinPlaces());
   Play(R"(tap @AutoClaimButton
           wait 6
           include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play
           expect-no @FoundExplorationActivitiesPopup)");
   EXPECT_EQ(Found(RandomActivityType::FloatingChest), 0);
-  EXPECT_EQ(Found(RandomActivityType::Survivor), survivors - aboard);
+  EXPECT_EQ(Found(RandomActivityType::Survivor), survivors - 1 - aboard);
 
   const int waiting = Found(RandomActivityType::FloatingChest) + Found(RandomActivityType::Survivor);
   Play("tap \"Stopped\"\nexpect \"Driving\"\nquit");

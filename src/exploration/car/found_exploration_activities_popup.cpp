@@ -140,7 +140,13 @@ void FoundExplorationActivitiesPopup::LaunchMiniGame(RandomActivityType type) {
   const Ref<MiniGamesManager> manager = _miniGamesManager;
   manager->LaunchMiniGame(
       type, [manager](const ExplorationActivityPreset& preset) { OnRewardReceived(preset, manager); },
-      [manager] { Reopen(manager); });
+      [manager] { manager->StartRoutine(ReopenAfterGame(manager)); });
+}
+
+// A lost game is still acted out when it is lost, and the finds are offered again once it is over.
+Routine FoundExplorationActivitiesPopup::ReopenAfterGame(Ref<MiniGamesManager> miniGamesManager) {
+  while (miniGamesManager && miniGamesManager->IsBusy()) co_await NextFrame{};
+  Reopen(miniGamesManager);
 }
 
 void FoundExplorationActivitiesPopup::OnRewardReceived(const ExplorationActivityPreset& preset,

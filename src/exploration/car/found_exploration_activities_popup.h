@@ -33,6 +33,7 @@ class FoundExplorationActivitiesPopup final : public Popup {
 
   // These outlast the popup, which is closed by then.
   static void Reopen(const Engine::Ref<MiniGamesManager>& miniGamesManager);
+  static Engine::Routine ReopenAfterGame(Engine::Ref<MiniGamesManager> miniGamesManager);
   static void OnRewardReceived(const ExplorationActivityPreset& preset,
                                const Engine::Ref<MiniGamesManager>& miniGamesManager);
   static void AutoClaim();
