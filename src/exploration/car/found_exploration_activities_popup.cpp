@@ -58,15 +58,18 @@ std::vector<RandomActivityType> RecordedTypes() {
 
 void FoundExplorationActivitiesPopup::Build(Kit& ui) {
   BuildWindow(ui, "Finds", [&] {
-    ui.Label(Style::Message, "What the crew spotted on the way. Pick one to claim it.");
+    _introText =
+        ui.Label(Style::Message, "What the crew spotted on the way. Pick one to claim it.").GetObject();
     for (int row = 0; row < RowCount; ++row) {
       const auto tile = ui.View<CarExplorationActivityItemUI>();
       tile->OnSelected.Subscribe(*this, &FoundExplorationActivitiesPopup::OnSelected);
       _activityTiles.push_back(tile);
     }
-    _emptyText = ui.Label(Style::Message, EmptyNotice("activities/chest", "Nothing found yet.\nDrive on!"))
-                     .Name("EmptyText")
-                     .GetObject();
+    _emptyText =
+        ui.Label(Style::Message,
+                 EmptyNotice("ships/sloop", "Nothing found yet.\nDrive on, and the crew keeps a lookout."))
+            .Name("EmptyText")
+            .GetObject();
     ui.Row([&] {
         _claimButton = ui.Button("Claim", Tone::Go)
                            .Name("ClaimButton")
@@ -84,6 +87,7 @@ void FoundExplorationActivitiesPopup::Show(MiniGamesManager& miniGamesManager) {
   _currentSelectedActivity = nullptr;
   const Exploration& finds = Finds();
   _emptyText->SetActive(!finds.HasAnyActivitiesFoundDuringCarExploration());
+  _introText->SetActive(!_emptyText->IsActive());
   RefreshClaimButtons();
 
   _activityTiles[0]->Setup(CommonGameAssets::GetIslandIcon(), std::ssize(finds.CarExplorationIslands()),

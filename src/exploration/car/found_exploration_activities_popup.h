@@ -41,6 +41,7 @@ class FoundExplorationActivitiesPopup final : public Popup {
   Ref<PushButton> _claimButton;
   Ref<AdButton> _autoClaimButton;
   std::vector<Ref<CarExplorationActivityItemUI>> _activityTiles;
+  Ref<Engine::Object> _introText;
   Ref<Engine::Object> _emptyText;
   Ref<MiniGamesManager> _miniGamesManager;
   Ref<CarExplorationActivityItemUI> _currentSelectedActivity;
