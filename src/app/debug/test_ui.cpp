@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "exploration/exploration_manager.h"
 #include "exploration/map/steering_stick.h"
@@ -15,6 +16,7 @@
 #include "state/services/map_saga_service.h"
 #include "state/services/player_service.h"
 #include "state/services/ship_service.h"
+#include "state/util/scene_index.h"
 
 namespace Brinehold {
 namespace {
@@ -40,6 +42,11 @@ constexpr struct {
 };
 
 GameServicesManager& Services() { return GameServicesManager::Instance(); }
+
+// The first voyage has a ship of its own, which the panel leaves alone.
+bool IsOnExplorationMap() {
+  return Engine::World::Get<Engine::Scenes>().ActiveIndex() == SceneIndex::Exploration;
+}
 
 template <typename Integer>
 std::optional<Integer> ReadNumber(const Ui::InputField& field) {
@@ -199,11 +206,13 @@ void TestUI::AddItem() {
 }
 
 void TestUI::SpawnActivity(RandomActivityType type) {
+  if (!IsOnExplorationMap()) return;
   if (const auto map = Engine::FindFirst<ExplorationManager>())
     map->Activities().SpawnRandomActivityNearbyUser(type);
 }
 
 void TestUI::OnManualControlChanged() {
+  if (!IsOnExplorationMap()) return;
   if (const auto player = Engine::FindFirst<PlayerController>()) player->SetManualControlState(BuildJoystick);
 }
 
