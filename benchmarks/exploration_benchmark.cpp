@@ -16,6 +16,7 @@
 #include "exploration/player/player_controller.h"
 #include "load_scene.h"
 #include "measure_frames.h"
+#include "shell/online/house/house_consent.h"
 #include "shell/popups/popup_manager.h"
 #include "state/model/island_location.h"
 #include "state/services/exploration_service.h"
@@ -61,6 +62,8 @@ class CrowdedMap : public TestWorld {
       return HttpResponse{200, asksForPlaces ? places : tile};
     };
     MoveNorth(0);
+    // The consent form of a first launch would lie over everything, and keep every touch from the games.
+    HouseConsent::PresumeGiven(Preferences);
     Load(SceneIndex::Loading, BuildLoadingScene);
     RunFrames();
 
@@ -120,7 +123,7 @@ void MiniGameFrames(benchmark::State& state, RandomActivityType type, int tapsPe
 
 void HitTargetFrame(benchmark::State& state) { MiniGameFrames(state, RandomActivityType::FloatingChest, 2); }
 
-void PowerChargeFrame(benchmark::State& state) { MiniGameFrames(state, RandomActivityType::Survivor, 5); }
+void PowerChargeFrame(benchmark::State& state) { MiniGameFrames(state, RandomActivityType::Survivor, 3); }
 
 // And for fishing, with a tap on the fish three times a second. Each catch is revealed and put away.
 void FishingFrame(benchmark::State& state) {
