@@ -181,6 +181,20 @@ TEST_F(RecordedMap, ADrivesFindsAreClaimedOneByOneOrAllForAnAdvertAndGoOnWhileTh
   EXPECT_EQ(Found(RandomActivityType::FloatingChest) + Found(RandomActivityType::Survivor) - waiting, 3)
       << "One for every two kilometres, and one for what is left over";
   EXPECT_TRUE(Game.Device().Notifications.Scheduled.empty());
+
+  // They wait on the map, also for a walker. The survivors taken home to the harbour are paid off first.
+  const int chestsCredited = Found(RandomActivityType::FloatingChest);
+  Play(R"(tap @CollectRewardsButton
+          include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play
+          tap "Explore"
+          tap @WalkingModeButton
+          expect-scene 2
+          tap @FoundExplorationActivitiesButton
+          tap "Chests"
+          tap @ClaimButton
+          mini-game win
+          include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play)");
+  EXPECT_EQ(Found(RandomActivityType::FloatingChest), chestsCredited - 1);
 }
 
 // Its two hours are hurried through, with a rest now and then and after each jump of the track.

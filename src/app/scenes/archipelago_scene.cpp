@@ -1,6 +1,5 @@
 #include "app/scenes/hud.h"
 #include "app/scenes/scenes.h"
-#include "exploration/car/found_exploration_activities_button.h"
 #include "exploration/entry/exploration_button.h"
 #include "exploration/location/game_initialization_handler.h"
 #include "exploration/mini_games/archipelago_mini_game_helper.h"
@@ -24,7 +23,6 @@ void BuildControls(Kit& ui, Archipelago& harbour) {
   ui.Column([&] {
       ui.View<AmmoWidget>(AmmoWidgetPlacement::Archipelago);
       ui.View<CaptainSkillsUIView>();
-      ui.View<FoundExplorationActivitiesButton>();
     })
       .Gap(Theme::Gap)
       .Align(Ui::Align::Start)

@@ -1,5 +1,7 @@
 #include "exploration/car/found_exploration_activities_button.h"
 
+#include <utility>
+
 #include "engine/scene/world.h"
 #include "exploration/car/found_exploration_activities_popup.h"
 #include "exploration/mini_games/mini_games_manager.h"
@@ -14,24 +16,34 @@ namespace {
 
 ExplorationService& Service() { return GameServicesManager::Instance().GetExplorationService(); }
 
+bool HasFinds() { return Service().GetExploration().HasAnyActivitiesFoundDuringCarExploration(); }
+
+// On foot it is only in the way, unless a drive of an earlier day has left something.
+bool IsWanted(bool hasFinds) { return hasFinds || Service().IsCarExplorationModeSelected(); }
+
 }  // namespace
 
-void FoundExplorationActivitiesButton::Build(Kit& ui) { BuildButton(ui, Sprite{"icons/chest"}); }
+void FoundExplorationActivitiesButton::Build(Kit& ui) {
+  BuildButton(ui, Sprite{"icons/chest"});
+  RegisterNotificationCallback();
+}
+
+// Whether it is wanted is settled before the first frame, so that the buttons beside it never jump.
+void FoundExplorationActivitiesButton::Awake() { SetActive(IsWanted(HasFinds())); }
 
 void FoundExplorationActivitiesButton::InitButton() {
   ButtonWithNotification::InitButton();
-  Refresh(Service().GetExploration().HasAnyActivitiesFoundDuringCarExploration(), /*showAnim=*/false);
+  RefreshNotificationIcon(HasFinds(), /*showAnim=*/false);
 }
 
+// A hidden button does not start, and yet must come out for the finds of a drive made while the game was
+// closed, so it listens from the moment it is made.
 void FoundExplorationActivitiesButton::RegisterNotificationCallback() {
-  Service().OnCarExplorationActivitiesChanged.Subscribe(
-      *this, [this](bool hasFinds) { Refresh(hasFinds, /*showAnim=*/true); });
-}
-
-// On foot it is only in the way, unless a drive of an earlier day has left something.
-void FoundExplorationActivitiesButton::Refresh(bool hasFinds, bool showAnim) {
-  SetActive(hasFinds || Service().IsCarExplorationModeSelected());
-  RefreshNotificationIcon(hasFinds, showAnim);
+  if (std::exchange(_isListening, true)) return;
+  Service().OnCarExplorationActivitiesChanged.Subscribe(*this, [this](bool hasFinds) {
+    SetActive(IsWanted(hasFinds));
+    RefreshNotificationIcon(hasFinds, /*showAnim=*/true);
+  });
 }
 
 void FoundExplorationActivitiesButton::OnButtonClicked() {

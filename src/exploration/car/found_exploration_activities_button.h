@@ -10,10 +10,12 @@ class FoundExplorationActivitiesButton final : public ButtonWithNotification {
   void Build(Kit& ui);
 
  private:
+  void Awake() override;
   void InitButton() override;
   void RegisterNotificationCallback() override;
   void OnButtonClicked() override;
-  void Refresh(bool hasFinds, bool showAnim);
+
+  bool _isListening = false;
 };
 
 }  // namespace Brinehold
