@@ -4,12 +4,20 @@
 #include <malloc.h>
 
 #include "app/scenes/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "exploration/activities/fishing_spot.h"
 #include "exploration/bay/bay.h"
+#include "exploration/exploration_manager.h"
 #include "exploration/islands/island_base.h"
+#include "exploration/mini_games/fishing/fish.h"
+#include "exploration/mini_games/fishing/fishing_game_controller.h"
+#include "exploration/mini_games/mini_games_manager.h"
 #include "exploration/player/player_controller.h"
 #include "load_scene.h"
 #include "measure_frames.h"
+#include "shell/online/house/house_consent.h"
+#include "shell/popups/popup_manager.h"
 #include "state/model/island_location.h"
 #include "state/services/exploration_service.h"
 #include "state/services/game_services_manager.h"
@@ -54,6 +62,8 @@ class CrowdedMap : public TestWorld {
       return HttpResponse{200, asksForPlaces ? places : tile};
     };
     MoveNorth(0);
+    // The consent form of a first launch would lie over everything, and keep every touch from the games.
+    HouseConsent::PresumeGiven(Preferences);
     Load(SceneIndex::Loading, BuildLoadingScene);
     RunFrames();
 
@@ -72,6 +82,11 @@ class CrowdedMap : public TestWorld {
     const Coordinate at = Home.CalculateCoordinate(metresFromHome, 0);
     Location.MoveTo(at.latitude, at.longitude);
   }
+
+  void Tap(Vec2 point) {
+    Inputs.push_back({InputEvent::Kind::PointerDown, 0, point.x, point.y});
+    Inputs.push_back({InputEvent::Kind::PointerUp, 0, point.x, point.y});
+  }
 };
 
 // Budget: 2 ms at the 99th percentile and 100 draw calls, over a minute's run among the islands.
@@ -89,6 +104,46 @@ void BayFrame(benchmark::State& state) {
   CrowdedMap map{ExplorationMode::WalkingMode};
   Spawn<Bay>().Dock(*FindFirst<PlayerController>(), {60, 0, 150});
   MeasureFrames(state, map);
+}
+
+Vec2 MiddleOfScreen() { return Camera::Main()->PixelSize() / 2.0f; }
+
+// The same budget for the games of a chest and of a survivor, played one after another on that map by a thumb
+// that taps the screen so many times a second: each is set up, played, and acted out to its end.
+void MiniGameFrames(benchmark::State& state, RandomActivityType type, int tapsPerSecond) {
+  CrowdedMap map{ExplorationMode::WalkingMode};
+  const Ref<MiniGamesManager> manager = FindFirst<MiniGamesManager>();
+  int games = 0;
+  MeasureFrames(state, map, [&](int frame) {
+    if (!manager->IsBusy()) games += manager->LaunchMiniGame(type, {}, {});
+    if (frame % (FramesPerSecond / tapsPerSecond) == 0) map.Tap(MiddleOfScreen());
+  });
+  state.counters["games"] = games;
+}
+
+void HitTargetFrame(benchmark::State& state) { MiniGameFrames(state, RandomActivityType::FloatingChest, 2); }
+
+void PowerChargeFrame(benchmark::State& state) { MiniGameFrames(state, RandomActivityType::Survivor, 3); }
+
+// And for fishing, with a tap on the fish three times a second. Each catch is revealed and put away.
+void FishingFrame(benchmark::State& state) {
+  constexpr int TapsPerSecond = 3;
+  CrowdedMap map{ExplorationMode::WalkingMode};
+  ActivitySpawner& activities = FindFirst<ExplorationManager>()->Activities();
+  int games = 0;
+  MeasureFrames(state, map, [&](int frame) {
+    if (PopupManager::IsRewardsViewOpened()) PopupManager::CloseRewardsView();
+    if (!FindFirst<FishingGameController>()) {
+      ++games;
+      activities.SpawnRandomActivityNearbyUser(RandomActivityType::FishingSpot);
+      activities.CurrentRandomActivities().back().As<FishingSpot>()->OnFishingSpotClicked();
+    }
+    const Ref<Fish> fish = FindFirst<Fish>();
+    if (fish && frame % (FramesPerSecond / TapsPerSecond) == 0) {
+      map.Tap(Vec2{Camera::Main()->WorldToScreen(fish->GetObject().Position())});
+    }
+  });
+  state.counters["games"] = games;
 }
 
 // Budget: 1 MB more on the heap after 100 km than after 20. The finds on the way are kept, and count.
@@ -116,6 +171,9 @@ void HundredKilometreDrive(benchmark::State& state) {
 
 BENCHMARK(CrowdedMapFrame)->Iterations(60 * FramesPerSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(BayFrame)->Iterations(20 * FramesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(HitTargetFrame)->Iterations(20 * FramesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(PowerChargeFrame)->Iterations(20 * FramesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(FishingFrame)->Iterations(20 * FramesPerSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(HundredKilometreDrive)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

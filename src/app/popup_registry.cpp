@@ -1,5 +1,6 @@
 #include "app/popup_registry.h"
 
+#include "exploration/car/found_exploration_activities_popup.h"
 #include "exploration/entry/exploration_popup.h"
 #include "exploration/islands/island_popup.h"
 #include "exploration/tutorial/text_tutorial_popup.h"
@@ -58,6 +59,7 @@ void RegisterPopups(PopupManager& popups) {
   popups.Register<AvatarsPopup>();
   popups.Register<ExplorationPopup>();
   popups.Register<IslandPopup>(TopBarPlace::InFront);
+  popups.Register<FoundExplorationActivitiesPopup>();
   popups.Register<TextTutorialPopup>();
   popups.Register<TutorialIslandPopup>();
   popups.Register<SettingsPopup>();

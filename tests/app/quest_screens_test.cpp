@@ -6,6 +6,7 @@
 #include "screens/quests/ships_cabin_popup.h"
 #include "screens/quests/task_distance_indicator.h"
 #include "shell/popups/sorting_order.h"
+#include "state/util/constants.h"
 #include "support/played_game.h"
 #include "support/seasoned_player.h"
 #include "support/test_quests.h"
@@ -195,6 +196,45 @@ TEST_F(QuestsAtSea, APassengerIsTrackedToTheirIslandAndPaysThere) {
           expect @IslandPopup
           expect-no @TaskDistanceIndicator/Indicator)");
   EXPECT_EQ(TestGame::Gold(), gold + 100);
+}
+
+// The road of one event, from the sea: a survivor hauled aboard asks to be taken somewhere, pays there, and
+// what they paid is kept.
+TEST_F(QuestsAtSea, ARescuedSurvivorIsCarriedWhereTheyAskAndPaysThere) {
+  Play(R"(grant tutorial
+          tap "Explore"
+          tap @WalkingModeButton
+          tap @Island
+          tap @IslandPopup/CloseButton
+          spawn survivor
+          tap @Survivor
+          mini-game win
+          tap @SkipAllButton
+          tap "Tap to continue")");
+  const std::vector<Passenger>& aboard = TestGame::Ships().GetShip().Passengers();
+  ASSERT_EQ(aboard.size(), 1u);
+  ASSERT_TRUE(aboard.front().DestinationId);
+  const std::string destination = *aboard.front().DestinationId;
+  const int64_t gold = TestGame::Gold();
+
+  if (destination == Constants::ArchipelagoId) {
+    Play("tap @MenuStateButton\ntap @ArchipelagoButton\nexpect-scene 1");
+  } else if (destination == Constants::BayId) {
+    Play("clock 900\nwait 11\ntap @DockButton");
+  } else {
+    Play("tap @Island");
+  }
+  Play(R"(tap @CollectRewardsButton
+          tap @SkipAllButton
+          tap "Tap to continue"
+          wait 4)");
+  EXPECT_TRUE(TestGame::Ships().GetShip().Passengers().empty()) << destination;
+  EXPECT_GT(TestGame::Gold(), gold);
+
+  const int64_t paid = TestGame::Gold();
+  Restart();
+  EXPECT_EQ(TestGame::Gold(), paid);
+  EXPECT_TRUE(TestGame::Ships().GetShip().Passengers().empty());
 }
 
 }  // namespace

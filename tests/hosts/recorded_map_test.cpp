@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "exploration/activities/fishing_spot.h"
+#include "exploration/activities/pirate_ship.h"
 #include "exploration/exploration_manager.h"
 #include "exploration/islands/island.h"
 #include "exploration/map/map_view.h"
+#include "exploration/mini_games/mini_games_manager.h"
 #include "exploration/player/player_controller.h"
 #include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/script.h"
+#include "state/model/exploration.h"
+#include "state/services/exploration_service.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/ship_service.h"
 #include "support/field_data.h"
 #include "support/sea_chart.h"
 #include "system/loopback_server.h"
@@ -101,6 +108,93 @@ TEST_F(RecordedMap, TheShipFollowsADriveInRealTime) {
   ExploreAt(route.front().Place);
   Play("route " + file + "\nwait 4");
   EXPECT_LT(MetersFromShip(route.back().Place), 2);
+}
+
+int Found(RandomActivityType type) {
+  const auto& finds = GameServicesManager::Instance()
+                          .GetExplorationService()
+                          .GetExploration()
+                          .CarExplorationRandomActivities();
+  const int* count = finds.TryGet(type);
+  return count ? *count : 0;
+}
+
+int FreeCabinPlaces() {
+  return GameServicesManager::Instance().GetShipService().GetShip().GetFreeSpotsCount();
+}
+
+// A drive finds chests and survivors, and nothing that needs the player's hands. Once the car stops they are
+// claimed one by one by their games, and the rest for an advert. The game quit while driving leaves a
+// reminder, and the road driven while it was closed brings finds at the next launch.
+TEST_F(RecordedMap, ADrivesFindsAreClaimedOneByOneOrAllForAnAdvertAndGoOnWhileTheGameIsClosed) {
+  const std::string file = Recordings / "gpx/drive-visnjan.gpx";
+  const auto route = ReadGpx(file);
+  Game.Device().Location.MoveTo(route.front().Place.Latitude, route.front().Place.Longitude);
+  Play("include " BRINEHOLD_PLAYS_DIR R"(/parts/to_hub.play
+       grant tutorial
+       tap "Explore"
+       tap @CarModeButton
+       expect-scene 2
+       route )" +
+       file);
+  const int chests = Found(RandomActivityType::FloatingChest);
+  const int survivors = Found(RandomActivityType::Survivor);
+  EXPECT_GT(chests, 1);
+  EXPECT_GT(survivors, 0);
+  EXPECT_EQ(Found(RandomActivityType::FishingSpot) + Found(RandomActivityType::PirateShip), 0);
+  EXPECT_FALSE(FindFirst<FishingSpot>() || FindFirst<PirateShip>());
+
+  Play(R"(tap "Driving"
+          tap @FoundExplorationActivitiesButton
+          expect "Survivors"
+          tap "Chests"
+          tap @ClaimButton
+          mini-game win
+          include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play
+          expect @FoundExplorationActivitiesPopup)");
+  EXPECT_EQ(Found(RandomActivityType::FloatingChest), chests - 1);
+
+  Play(R"(tap "Survivors"
+          tap @ClaimButton
+          mini-game lose
+          expect "Swept away!"
+          expect @FoundExplorationActivitiesPopup)");
+  EXPECT_FALSE(FindFirst<MiniGamesManager>()->IsBusy()) << "The finds wait until the game is over";
+  EXPECT_EQ(Found(RandomActivityType::Survivor), survivors - 1);
+
+  const int aboard = std::min(survivors - 1, FreeCabinPlaces());
+  Play(R"(tap @AutoClaimButton
+          wait 6
+          include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play
+          expect-no @FoundExplorationActivitiesPopup)");
+  EXPECT_EQ(Found(RandomActivityType::FloatingChest), 0);
+  EXPECT_EQ(Found(RandomActivityType::Survivor), survivors - 1 - aboard);
+
+  const int waiting = Found(RandomActivityType::FloatingChest) + Found(RandomActivityType::Survivor);
+  Play("tap \"Stopped\"\nexpect \"Driving\"\nquit");
+  const auto& reminders = Game.Device().Notifications.Scheduled;
+  ASSERT_EQ(reminders.size(), 1u);
+  EXPECT_EQ(reminders.front().Title, "Treasure Found!");
+
+  Game.Device().Location.MoveTo(route.front().Place.Latitude + 0.05, route.front().Place.Longitude);
+  Play("restart\ninclude " BRINEHOLD_PLAYS_DIR "/parts/to_hub.play\nwait 4");
+  EXPECT_EQ(Found(RandomActivityType::FloatingChest) + Found(RandomActivityType::Survivor) - waiting, 3)
+      << "One for every two kilometres, and one for what is left over";
+  EXPECT_TRUE(Game.Device().Notifications.Scheduled.empty());
+
+  // They wait on the map, also for a walker. The survivors taken home to the harbour are paid off first.
+  const int chestsCredited = Found(RandomActivityType::FloatingChest);
+  Play(R"(tap @CollectRewardsButton
+          include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play
+          tap "Explore"
+          tap @WalkingModeButton
+          expect-scene 2
+          tap @FoundExplorationActivitiesButton
+          tap "Chests"
+          tap @ClaimButton
+          mini-game win
+          include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play)");
+  EXPECT_EQ(Found(RandomActivityType::FloatingChest), chestsCredited - 1);
 }
 
 // Its two hours are hurried through, with a rest now and then and after each jump of the track.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "exploration/exploration_manager.h"
 #include "exploration/map/steering_stick.h"
@@ -15,6 +16,7 @@
 #include "state/services/map_saga_service.h"
 #include "state/services/player_service.h"
 #include "state/services/ship_service.h"
+#include "state/util/scene_index.h"
 
 namespace Brinehold {
 namespace {
@@ -28,14 +30,23 @@ constexpr float JoystickBottom = 300;
 constexpr char ShowCaption[] = "TestPanel ON";
 constexpr char HideCaption[] = "TestPanel OFF";
 
-constexpr std::pair<const char*, RandomActivityType> SpawnCommands[] = {
-    {"Spawn pirate ship", RandomActivityType::PirateShip},
-    {"Spawn chest", RandomActivityType::FloatingChest},
-    {"Spawn survivor", RandomActivityType::Survivor},
-    {"Spawn fishing spot", RandomActivityType::FishingSpot},
+constexpr struct {
+  const char* Caption;
+  const char* Name;
+  void (TestUI::*Spawn)();
+} SpawnCommands[] = {
+    {"Spawn pirate ship", "SpawnPirateShipButton", &TestUI::SpawnPirateShipActivity},
+    {"Spawn chest", "SpawnChestButton", &TestUI::SpawnChestActivity},
+    {"Spawn survivor", "SpawnSurvivorButton", &TestUI::SpawnSurvivorActivity},
+    {"Spawn fishing spot", "SpawnFishingSpotButton", &TestUI::SpawnFishingSpotActivity},
 };
 
 GameServicesManager& Services() { return GameServicesManager::Instance(); }
+
+// The first voyage has a ship of its own, which the panel leaves alone.
+bool IsOnExplorationMap() {
+  return Engine::World::Get<Engine::Scenes>().ActiveIndex() == SceneIndex::Exploration;
+}
 
 template <typename Integer>
 std::optional<Integer> ReadNumber(const Ui::InputField& field) {
@@ -47,10 +58,8 @@ std::optional<Integer> ReadNumber(const Ui::InputField& field) {
   return number;
 }
 
-Ref<Ui::InputField> NumberField(Kit& ui, std::string_view name, const char* startValue) {
-  const auto field = ui.TextField().Name(name).Width(FieldWidth);
-  field->SetText(startValue);
-  return field;
+Ref<Ui::InputField> NumberField(Kit& ui, std::string_view name) {
+  return ui.TextField().Name(name).Width(FieldWidth);
 }
 
 void BuildJoystick(Engine::Object& root) {
@@ -81,13 +90,9 @@ void TestUI::Build(Kit& ui) {
                           .OnClick(*this, &TestUI::ChangeVisibilityStatus);
       _mainPanel = ui.DarkPanel([&] {
                        ui.Row([&] {
-                         ui.Button("Previous", Tone::Wood)
-                             .Name("PrevSubPanelButton")
-                             .OnClick(*this, &TestUI::ShowPrevPanel);
+                         _prevSubPanelButton = ui.Button("Previous", Tone::Wood).Name("PrevSubPanelButton");
                          ui.Spacer();
-                         ui.Button("Next", Tone::Wood)
-                             .Name("NextSubPanelButton")
-                             .OnClick(*this, &TestUI::ShowNextPanel);
+                         _nextSubPanelButton = ui.Button("Next", Tone::Wood).Name("NextSubPanelButton");
                        });
                        for (const auto page :
                             {&TestUI::BuildGiftsPage, &TestUI::BuildMapPage, &TestUI::BuildSpendingPage}) {
@@ -98,7 +103,21 @@ void TestUI::Build(Kit& ui) {
                        .Width(PanelWidth)
                        .Hidden();
     }).Gap(Theme::SmallGap);
+  InitSubPanelsButtons();
   SwitchSubPanel(0);
+}
+
+void TestUI::InitSubPanelsButtons() {
+  const bool hasPages = _subPanels.size() > 1;
+  for (const auto& [button, turn] : {std::pair{_prevSubPanelButton, &TestUI::ShowPrevPanel},
+                                     std::pair{_nextSubPanelButton, &TestUI::ShowNextPanel}}) {
+    button->SetActive(hasPages);
+    button->Clicked.Clear();
+    button->Clicked.Subscribe(*this, turn);
+  }
+  _currencyValueInputField->SetText("1000");
+  _expValueInputField->SetText("50");
+  _itemQuantityInputField->SetText("1");
 }
 
 void TestUI::BuildGiftsPage(Kit& ui) {
@@ -110,15 +129,15 @@ void TestUI::BuildGiftsPage(Kit& ui) {
   };
   giftRow("AddExperienceButton", &TestUI::AddExperience, [&] {
     ui.Label(Style::Hud, "Experience").Grow();
-    _expValueInputField = NumberField(ui, "ExpValueInputField", "50");
+    _expValueInputField = NumberField(ui, "ExpValueInputField");
   });
   giftRow("AddCurrencyButton", &TestUI::AddCurrency, [&] {
     _currencyTypeDropdown = ui.Dropdown().Name("CurrencyTypeDropdown").Grow();
-    _currencyValueInputField = NumberField(ui, "CurrencyValueInputField", "1000");
+    _currencyValueInputField = NumberField(ui, "CurrencyValueInputField");
   });
   giftRow("AddItemButton", &TestUI::AddItem, [&] {
     _itemsDropdown = ui.Dropdown().Name("ItemsDropdown").Grow();
-    _itemQuantityInputField = NumberField(ui, "ItemQuantityInputField", "1");
+    _itemQuantityInputField = NumberField(ui, "ItemQuantityInputField");
   });
 
   std::vector<std::string> currencies;
@@ -135,9 +154,7 @@ void TestUI::InitItemsDropdown() {
 
 void TestUI::BuildMapPage(Kit& ui) {
   for (const auto& command : SpawnCommands) {
-    ui.Button(command.first, Tone::Sea).OnClick(*this, [this, type = command.second] {
-      SpawnActivity(type);
-    });
+    ui.Button(command.Caption, Tone::Sea).Name(command.Name).OnClick(*this, command.Spawn);
   }
   ui.Button("Manual control", Tone::Gold).OnClick(*this, &TestUI::OnManualControlChanged);
 }
@@ -189,11 +206,13 @@ void TestUI::AddItem() {
 }
 
 void TestUI::SpawnActivity(RandomActivityType type) {
+  if (!IsOnExplorationMap()) return;
   if (const auto map = Engine::FindFirst<ExplorationManager>())
     map->Activities().SpawnRandomActivityNearbyUser(type);
 }
 
 void TestUI::OnManualControlChanged() {
+  if (!IsOnExplorationMap()) return;
   if (const auto player = Engine::FindFirst<PlayerController>()) player->SetManualControlState(BuildJoystick);
 }
 

@@ -22,6 +22,8 @@ class TestUI final : public Singleton<TestUI> {
   void Build(Kit& ui);
 
   void ChangeVisibilityStatus();
+  // Offers the paging only when there are pages to turn, and fills the fields with their first values.
+  void InitSubPanelsButtons();
   void ShowNextPanel();
   void ShowPrevPanel();
   void SwitchSubPanel(int panelIndex);
@@ -32,7 +34,10 @@ class TestUI final : public Singleton<TestUI> {
   void AddItem();
 
   // These do nothing away from the exploration map.
-  void SpawnActivity(RandomActivityType type);
+  void SpawnPirateShipActivity() { SpawnActivity(RandomActivityType::PirateShip); }
+  void SpawnChestActivity() { SpawnActivity(RandomActivityType::FloatingChest); }
+  void SpawnSurvivorActivity() { SpawnActivity(RandomActivityType::Survivor); }
+  void SpawnFishingSpotActivity() { SpawnActivity(RandomActivityType::FishingSpot); }
   void OnManualControlChanged();
 
   void ConsumeEnergy();
@@ -43,11 +48,14 @@ class TestUI final : public Singleton<TestUI> {
   void BuildMapPage(Kit& ui);
   void BuildSpendingPage(Kit& ui);
   void InitItemsDropdown();
+  void SpawnActivity(RandomActivityType type);
 
   bool _isVisible = false;
   int _currentSelectedSubPanel = 0;
   Ref<PushButton> _switchButton;
   Ref<Engine::Object> _mainPanel;
+  Ref<PushButton> _nextSubPanelButton;
+  Ref<PushButton> _prevSubPanelButton;
   std::vector<Ref<Engine::Object>> _subPanels;
   Ref<Ui::InputField> _currencyValueInputField;
   Ref<Ui::Dropdown> _currencyTypeDropdown;

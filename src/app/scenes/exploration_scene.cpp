@@ -4,6 +4,7 @@
 #include "exploration/activities/activity_handler.h"
 #include "exploration/bay/bay_ui.h"
 #include "exploration/car/drive_stop_switch.h"
+#include "exploration/car/found_exploration_activities_button.h"
 #include "exploration/exploration_manager.h"
 #include "exploration/hud/anchor_ui.h"
 #include "exploration/hud/help_button.h"
@@ -37,6 +38,7 @@ void BuildControls(Kit& ui, PlayerController& player, ExplorationManager& manage
   ui.Column([&] {
       ui.View<AmmoWidget>(AmmoWidgetPlacement::Game);
       ui.View<QuestLogButton>();
+      ui.View<FoundExplorationActivitiesButton>();
       ui.View<HelpButton>();
       ui.View<TaskDistanceIndicator>();
     })

@@ -7,6 +7,7 @@
 #include "exploration/mini_games/fishing/fishing_game_controller.h"
 #include "exploration/mini_games/fishing/random_fish_mover.h"
 #include "exploration/player/player_controller.h"
+#include "shell/popups/popup_manager.h"
 #include "state/data/activity_presets.h"
 #include "state/data/common_game_assets.h"
 
@@ -42,6 +43,10 @@ void FishingSpot::AddStrayFish() {
     fish.Add<Animator>();
     fish.Add<RandomFishMover>(StrayRadius, StraySpeed);
   }
+}
+
+void FishingSpot::OnFishingSuccess(const ExplorationActivityPreset& preset) {
+  PopupManager::ShowRewardsView(preset.GetCombinedRewards());
 }
 
 void FishingSpot::OnFishingSpotClicked() {

@@ -20,6 +20,8 @@ class FishingSpot final : public RandomExplorationActivity {
 
   const ExplorationActivityPreset& ActivityPreset() const { return GetExplorationActivityPreset(); }
   void OnFishingSpotClicked();
+  // Shows the catch of a spot with that preset, which may be gone by then.
+  static void OnFishingSuccess(const ExplorationActivityPreset& preset);
 
  private:
   static constexpr float MapScale = 8;

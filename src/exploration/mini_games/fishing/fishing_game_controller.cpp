@@ -17,7 +17,6 @@
 #include "exploration/player/player_controller.h"
 #include "exploration/player/player_ship.h"
 #include "shell/kit/kit.h"
-#include "shell/popups/popup_manager.h"
 #include "shell/popups/sorting_order.h"
 #include "state/data/activity_presets.h"
 #include "state/services/general_services_manager.h"
@@ -177,7 +176,7 @@ void FishingGameController::Finish(bool isCaught) {
   MiniGamesManager::InvokeMiniGameStateChanged(false);
 
   if (isCaught) {
-    PopupManager::ShowRewardsView(_preset->GetCombinedRewards());
+    FishingSpot::OnFishingSuccess(*_preset);
   } else {
     GeneralServicesManager::Sounds().PlayMiniGameStepFailSfx();
     MiniGameHud::AnnounceLoss("It got away!");

@@ -1,7 +1,8 @@
 #include "exploration/mini_games/power_charge/power_charge_mini_game.h"
 
 #include <fmt/core.h>
-#include <cmath>
+
+#include <algorithm>
 
 namespace Brinehold {
 
@@ -12,12 +13,17 @@ float PowerChargeMiniGame::Reach(PowerZone zone) const {
   return reach;
 }
 
+// The edges are reckoned outwards from those of the green, so that a fill that lies on one is on it exactly.
 PowerZone PowerChargeMiniGame::ZoneOf(float fill) const {
   if (fill <= 0) return PowerZone::Empty;
-  const float offCentre = std::abs(fill - _targetAreaPosition);
-  if (offCentre < Reach(PowerZone::Green)) return PowerZone::Green;
-  if (offCentre < Reach(PowerZone::Orange)) return PowerZone::Orange;
-  return offCentre <= Reach(PowerZone::Red) ? PowerZone::Red : PowerZone::Other;
+  const float greenLow = _targetAreaPosition - TargetAreaSize() / 2;
+  const float greenHigh = _targetAreaPosition + TargetAreaSize() / 2;
+  const float orangeLow = greenLow - OrangeAreaSize();
+  const float orangeHigh = greenHigh + OrangeAreaSize();
+  if (fill < orangeLow - RedAreaSize() || fill > orangeHigh + RedAreaSize()) return PowerZone::Other;
+  if (fill <= orangeLow || fill >= orangeHigh) return PowerZone::Red;
+  if (fill <= greenLow || fill >= greenHigh) return PowerZone::Orange;
+  return PowerZone::Green;
 }
 
 std::string PowerChargeMiniGame::GetCurrentDurationDesc() const {
