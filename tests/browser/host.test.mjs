@@ -117,12 +117,17 @@ test("a reminder is a notification of the browser while the page lives", async (
   const phone = await Phone.open(t);
   await phone.context.grantPermissions(["notifications"], { origin: phone.origin });
   await phone.launch();
-  const shown = () =>
+  const shownCount = () =>
     phone.page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications()).length);
-  await phone.page.evaluate(() => brinehold.page.notifications.schedule("Treasure Found!", "A find.", 0.1, 0));
-  await phone.page.waitForFunction(async () => (await (await navigator.serviceWorker.ready).getNotifications()).length);
-  assert.equal(await shown(), 1);
+  const waitUntil = async (isDone) => {
+    for (let frames = 0; !(await isDone()); frames++) {
+      assert.ok(frames < 600, "the notifications did not change");
+      await phone.frames(1);
+    }
+  };
 
+  await phone.page.evaluate(() => brinehold.page.notifications.schedule("Treasure Found!", "A find.", 0.1, 0));
+  await waitUntil(async () => (await shownCount()) === 1);
   await phone.page.evaluate(() => brinehold.page.notifications.cancelAll());
-  await phone.page.waitForFunction(async () => !(await (await navigator.serviceWorker.ready).getNotifications()).length);
+  await waitUntil(async () => (await shownCount()) === 0);
 });
