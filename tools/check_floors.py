@@ -1,14 +1,42 @@
 #!/usr/bin/python3
-"""Fails when a file under src/ includes a header from a floor above its own."""
+"""Fails when a file under src/ includes a header from a floor that its own does not stand on."""
 
 import re
 import sys
 from pathlib import Path
 
-# From the ground up. A floor may include itself and the floors before it.
-FLOORS = ["platform", "engine", "missions/grid", "state", "shell", "screens", "missions", "exploration",
-          "app", "hosts"]
+# Each floor and those directly below it, as CMakeLists.txt and src/hosts/CMakeLists.txt link them. A floor
+# may include itself and whatever lies below it, at any depth.
+FLOORS = {
+    "platform": [],
+    "engine": ["platform"],
+    "missions/grid": ["engine"],
+    "state": ["engine"],
+    "shell": ["state"],
+    "screens": ["shell"],
+    "missions": ["screens", "missions/grid"],
+    "exploration": ["missions"],
+    "app": ["exploration"],
+    "hosts/simulated": ["platform"],
+    "hosts/common": ["engine", "hosts/simulated"],
+    "hosts/targets": ["hosts/common"],
+    "hosts/native": ["hosts/common"],
+    "hosts/headless": ["app", "hosts/native", "hosts/targets"],
+    "hosts/desktop": ["app", "hosts/native"],
+    "hosts/web": ["app", "hosts/common", "hosts/targets"],
+}
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
+
+
+def below(floor):
+    """The floors that a floor stands on, directly or not, and itself."""
+    found = {floor}
+    for lower in FLOORS[floor]:
+        found |= below(lower)
+    return found
+
+
+REACH = {floor: below(floor) for floor in FLOORS}
 
 
 def floor_of(path):
@@ -28,8 +56,8 @@ def faults_of(file, source_root):
         other = floor_of(header)
         if ".." in header.split("/"):
             yield f"{file}:{number}: write {header} from src/"
-        elif other and FLOORS.index(other) > FLOORS.index(own):
-            yield f"{file}:{number}: {own} includes {header} from the higher floor {other}"
+        elif other and other not in REACH[own]:
+            yield f"{file}:{number}: {own} includes {header} from {other}, which it does not stand on"
 
 
 def main():
