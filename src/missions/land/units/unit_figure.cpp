@@ -80,6 +80,7 @@ UnitFigure::Blow UnitFigure::Strike(const Weapon& weapon, Vec3 target) {
   if (!weapon.ShootsArrows) return {swingSeconds, weapon};
 
   Tweens::DelayedCall(*this, swingSeconds, [this, target] {
+    Play(&SoundsPreset::ArrowWhooshSfx);
     const Vec3 lift = Axis::Up * ChestHeight;
     EffectsManager::Instance().ShowArrow(GetObject().Position() + lift, target + lift, ArrowSeconds);
   });
