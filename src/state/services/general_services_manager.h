@@ -29,12 +29,6 @@ class GeneralServicesManager : public LastingSingleton<GeneralServicesManager> {
   static VibrixManager& Vibrix() { return *Instance()._vibrix; }
   static APIManager& GetAPIManager() { return *Instance()._apiManager; }
   static InternetConnection& GetInternetConnection() { return *Instance()._internetConnection; }
-  // A service of a higher floor, which the app has spawned under this manager's object.
-  template <class Service>
-  static Service& GetService() {
-    return *Instance().GetObject().GetInChildren<Service>();
-  }
-
   // Hands over every avatar in the next frame, unless the owner has gone by then.
   static void LoadAllAvatarAssets(Engine::Owner owner, AvatarsCallback onLoadCompleted);
 
