@@ -61,7 +61,7 @@ void LandMissionCompletedView::Build(Kit& ui) {
             Tweens::Spin(rays, {0, 0, -360}, RaysTurnSeconds).SetEase(Ease::Linear).SetLoops(Forever);
             ui.Column([&] {
                 _stars = ui.Row().Justify(Ui::Align::Center);
-                _missionText = ui.Label(Style::Hud).Name("MissionText");
+                _missionText = ui.Label(Style::Banner).Name("MissionText");
               })
                 .Gap(Theme::SmallGap)
                 .Padding(Theme::Gap)
