@@ -34,14 +34,14 @@ constexpr float HintPulseScale = 1.06f;
 // Places count from the middle of the stage, which shrinks to fit a screen that is held sideways.
 constexpr Vec2 StageSize{1080, 1920};
 constexpr Vec2 TitleSpot{0, 690};
-constexpr Vec2 ChestSpot{0, -300};
+constexpr Vec2 ChestSpot{0, -250};
 constexpr Vec2 CardInitialSpot = ChestSpot;
 constexpr Vec2 CardMiddleSpot{0, 300};
 constexpr Vec2 CardDestinationSpot{-270, 270};
 constexpr Vec2 CaptionSpot{240, 270};
 constexpr float CaptionWidth = 510;
 constexpr Vec2 SummarySpot{0, 160};
-constexpr Vec2 HintSpot{0, -868};
+constexpr Vec2 HintOffset{0, Theme::ScreenMargin};  // At the foot of the screen, clear of the chest.
 constexpr Vec2 SkipOffset{-Theme::ScreenMargin, Theme::ScreenMargin};
 
 }  // namespace
@@ -59,7 +59,11 @@ void RewardsView::Build(Kit& ui) {
                          .Anchor(Ui::Anchor::BottomRight, SkipOffset)
                          .OnClick(*this, &RewardsView::SkipAll)
                          .Hidden();
+    _tapHint = ui.Chip({}, "Tap to continue").Name("TapHint").Anchor(Ui::Anchor::Bottom, HintOffset).Hidden();
   });
+  Tweens::Scale(*_tapHint, HintPulseScale, HintPulseSeconds)
+      .SetEase(Engine::Ease::InOutSine)
+      .SetLoops(Engine::Forever, Engine::LoopType::Yoyo);
 }
 
 void RewardsView::BuildStage(Kit& ui) {
@@ -72,10 +76,6 @@ void RewardsView::BuildStage(Kit& ui) {
       _cardInfoUI = ui.View<CardInfoUI>().Width(CaptionWidth).Hidden();
     }).Offset(CaptionSpot.x, CaptionSpot.y);
   _summary = ui.View<RewardsSummary>().Anchor(Ui::Anchor::Center, SummarySpot);
-  _tapHint = ui.Chip({}, "Tap to continue").Name("TapHint").Anchor(Ui::Anchor::Center, HintSpot).Hidden();
-  Tweens::Scale(*_tapHint, HintPulseScale, HintPulseSeconds)
-      .SetEase(Engine::Ease::InOutSine)
-      .SetLoops(Engine::Forever, Engine::LoopType::Yoyo);
 }
 
 void RewardsView::Show(std::shared_ptr<OwedRewards> rewards, Engine::Action onCompleted) {
