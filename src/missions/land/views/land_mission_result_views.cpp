@@ -20,6 +20,7 @@ constexpr float StarSize = 150;
 constexpr float StarDelay = 0.25f;
 constexpr float StarSeconds = 0.4f;
 constexpr float PictureHeight = 300;
+constexpr float StormLight = 0.45f;  // How much of the sea shows through at the top.
 constexpr float RaysSize = 620;
 constexpr Color RaysColor = Theme::White.WithAlpha(0.35f);
 constexpr float RaysTurnSeconds = 24;
@@ -122,9 +123,12 @@ void LandMissionCompletedView::ShowStars(int earned, int total) {
 
 void LandMissionFailedView::Build(Kit& ui) {
   BuildResultWindow(ui, "Defeat", [&] {
+    // The victory's sea under a storm.
     ui.Stack([&] { ui.Icon(Sprite{"icons/defeat"}, GraveSize).Anchor(Ui::Anchor::Center); })
         .Height(PictureHeight)
-        .Background(Theme::Navy, Theme::Radius);
+        .With<Ui::Shape>(Ui::ShapeStyle{.Top = Lerp(Theme::Navy, Theme::Sea, StormLight),
+                                        .Bottom = Theme::Navy,
+                                        .Radius = Theme::Radius});
     ui.Label(Style::Message, "Your landing party was driven back.\nHire more seekers and try again!");
     BuildReturnButton(ui);
   });
