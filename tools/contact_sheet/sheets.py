@@ -19,7 +19,7 @@ FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 
 SCALE = 0.5
 COLUMNS = 8  # Of upright pictures, in a row.
-ROWS = 2  # To a sheet.
+ROWS = 4  # To a sheet.
 GAP = 24
 CAPTION = 40
 PAPER = "#FBF0D5"
