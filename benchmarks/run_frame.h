@@ -4,17 +4,29 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_system.h"
+#include "hosts/headless/drive/driver.h"
 #include "support/test_world.h"
 
 namespace Benchmarks {
 
-// All of a frame's work but the GL driver's. Returns the interface as it would be drawn.
-inline const Engine::Ui::Batch& RunFrame(Engine::TestWorld& world) {
+// What a frame does after its updates, up to the GL driver. Returns the interface as it would be drawn.
+inline const Engine::Ui::Batch& CollectFrame() {
   using namespace Engine;
-  world.RunFrames();
   if (const Ref<Camera> camera = Camera::Main()) World::Get<Renderer>().Collect(*camera);
   Ui::CanvasSystem& canvases = World::Get<Ui::CanvasSystem>();
   return canvases.Collect(canvases.ScreenCanvases());
+}
+
+// All of a frame's work but the GL driver's.
+inline const Engine::Ui::Batch& RunFrame(Engine::TestWorld& world) {
+  world.RunFrames();
+  return CollectFrame();
+}
+
+// The same in the whole game.
+inline const Engine::Ui::Batch& RunFrame(Brinehold::Drive::Driver& driver) {
+  driver.Frame();
+  return CollectFrame();
 }
 
 // One call for the sky and the sea, one for each batch that is seen, and one for each that casts a shadow.
