@@ -39,11 +39,11 @@ double PeakMegabytes() {
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
   }
-  return 0;
+  Drive::Fail("the system tells no peak of the memory");
 }
 
 // From here on, the peak starts from what the process holds now, after giving back what earlier benchmarks
-// left free.
+// left free. Where the system refuses, it stays the peak of the whole run, which errs only on the high side.
 void ForgetPeakMemory() {
   malloc_trim(0);
   std::ofstream{"/proc/self/clear_refs"} << "5";
@@ -61,9 +61,9 @@ void SceneFrame(benchmark::State& state, const char* toScene) {
   }
 }
 
-// Budget: 20 ms of work for each second of the game, which is 50 times as fast as real time, in 100 MB at
-// the most. Everything that the game does is in it but drawing: the launch, the saves, the network and
-// the computer's play.
+// Budget: 20 ms on the wall clock for each second of the game, which is 50 times as fast as real time, and
+// 100 MB at the most. Everything that the game does is in it but drawing: the launch, the saves, the
+// network and the computer's play.
 void VoyageWithoutDrawing(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   try {
@@ -77,6 +77,7 @@ void VoyageWithoutDrawing(benchmark::State& state) {
       wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       gameSeconds += driver.Device().Clock.SteadySeconds();
     }
+    state.counters["peak_mb"] = PeakMegabytes();
   } catch (const Drive::Failure& failure) {
     state.SkipWithError(failure.what());
     return;
@@ -84,7 +85,6 @@ void VoyageWithoutDrawing(benchmark::State& state) {
   state.counters["game_seconds"] = gameSeconds;
   state.counters["times_real_time"] = gameSeconds / wallSeconds;
   state.counters["ms_per_game_second"] = 1000 * wallSeconds / gameSeconds;
-  state.counters["peak_mb"] = PeakMegabytes();
 }
 
 BENCHMARK_CAPTURE(SceneFrame, hub, "include ../tests/plays/parts/to_hub.play\nwait 8")
