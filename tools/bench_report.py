@@ -17,10 +17,11 @@ def read_budgets(path):
 
 
 def read_figures(paths):
-    """Each benchmark's counters, with the time of one iteration as "ms"."""
+    """Each benchmark's counters, with the time of one iteration as "ms". A run that matched no benchmark
+    leaves an empty file."""
+    runs = [run for path in paths if (text := path.read_text()).strip() for run in json.loads(text)["benchmarks"]]
     return {run["name"]: {**run, "ms": run["real_time"] * MILLISECONDS_IN[run["time_unit"]]}
-            for path in paths for run in json.loads(path.read_text())["benchmarks"]
-            if not run.get("error_occurred")}
+            for run in runs if not run.get("error_occurred")}
 
 
 def figure_of(figures, benchmark, figure):
@@ -39,6 +40,8 @@ def main():
     options = parser.parse_args()
 
     figures = read_figures(options.results)
+    if not figures:
+        sys.exit("No benchmark matched.")
     all_kept = True
     print(f"{'benchmark':36} {'figure':26} {'measured':>10} {'budget':>10}")
     for benchmark, figure, limit in read_budgets(options.budgets):
