@@ -1,6 +1,8 @@
 #include "shell/popups/popup_manager.h"
 
 #include "engine/assets/assets.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "shell/popups/sorting_order.h"
 #include "shell/rewards/rewards_queue.h"
 #include "shell/tooltips/tooltip.h"
@@ -15,6 +17,7 @@ void PopupManager::Assemble() {
   _popupCanvas = Kit{*this}.ScreenCanvas(SortingOrder::Popups).Name("PopupCanvas");
   _rewardsQueue = Engine::Spawn<RewardsQueue>(&GetObject());
   _rewardsQueue->ShowingChanged.Subscribe(*this, &PopupManager::AnnounceTopBarOrder);
+  Engine::World::Get<Engine::Scenes>().OnSceneCleared.Subscribe(*this, &PopupManager::CloseOrphans);
 }
 
 bool PopupManager::IsPopupOpened(PopupType popupType) {
@@ -24,7 +27,7 @@ bool PopupManager::IsPopupOpened(PopupType popupType) {
 void PopupManager::TryClosePopup(PopupType popupType) {
   if (!IsPopupOpened(popupType)) return;
   PopupManager& manager = Instance();
-  const Engine::InstanceHandle instance = manager._openedPopups.at(popupType);
+  const Engine::InstanceHandle instance = manager._openedPopups.at(popupType).Instance;
   if (!instance.Succeeded()) return;
   instance.Release();
   manager._openedPopups.erase(popupType);
@@ -79,7 +82,7 @@ void PopupManager::Open(PopupType popupType, Engine::Owner requester, std::funct
   };
   const auto open = [this, popupType, onShown = std::move(onShown)](const Ref<Object>& instance) {
     if (!instance) {
-      _openedPopups.extract(popupType).mapped().Release();
+      _openedPopups.extract(popupType).mapped().Instance.Release();
       return;
     }
     Popup& popup = *instance->Get<Popup>();
@@ -87,7 +90,7 @@ void PopupManager::Open(PopupType popupType, Engine::Owner requester, std::funct
     popup.InitPopup();
     onShown(popup);
   };
-  _openedPopups[popupType] = Engine::Assets::Load<Ref<Object>>(*this, load).OnCompleted(open);
+  _openedPopups[popupType] = {Engine::Assets::Load<Ref<Object>>(*this, load).OnCompleted(open), requester};
 }
 
 // Once the top bar is raised it stays so, and a popup that should cover it is lifted further.
@@ -105,6 +108,15 @@ void PopupManager::RunPopupOpened(Popup& popup) {
 void PopupManager::RunPopupClosed(PopupType popupType) {
   std::erase_if(_sortingOrders, [&](const StackEntry& entry) { return entry.Type == popupType; });
   AnnounceTopBarOrder();
+}
+
+// A popup that the old scene asked for may hold on to it, such as the shipyard to the hub's film stage.
+void PopupManager::CloseOrphans() {
+  std::vector<PopupType> orphans;
+  for (const auto& [type, opened] : _openedPopups) {
+    if (!opened.Requester.IsAlive()) orphans.push_back(type);
+  }
+  for (const PopupType type : orphans) TryClosePopup(type);
 }
 
 std::optional<int> PopupManager::TopOfStack() const {

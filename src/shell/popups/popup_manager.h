@@ -31,7 +31,8 @@ class PopupManager final : public LastingSingleton<PopupManager> {
   }
 
   // Opens a T in the next frame and hands it to `onShown` to be filled. Does nothing while a T is open or on
-  // its way. The request is dropped if `requester` is gone by then, so `onShown` may capture it:
+  // its way. The request is dropped if `requester` is gone by then, and the popup is closed at once with the
+  // next scene change that finds it gone, so `onShown` may capture it:
   //   PopupManager::Show<ShipPopup>(*this, [](ShipPopup& popup) { popup.Show(); });
   template <typename T>
   static void Show(Engine::Owner requester, std::function<void(T&)> onShown = {}) {
@@ -71,6 +72,11 @@ class PopupManager final : public LastingSingleton<PopupManager> {
     bool ShouldOverlayTopBar;
   };
 
+  struct OpenedPopup {
+    Engine::InstanceHandle Instance;
+    Engine::Owner Requester;
+  };
+
   struct StackEntry {
     PopupType Type;
     std::optional<int> TopBarOrder;
@@ -81,6 +87,7 @@ class PopupManager final : public LastingSingleton<PopupManager> {
   void Open(PopupType popupType, Engine::Owner requester, std::function<void(Popup&)> onShown);
   void RunPopupOpened(Popup& popup);
   void RunPopupClosed(PopupType popupType);
+  void CloseOrphans();
   std::optional<int> TopOfStack() const;
   void AnnounceTopBarOrder() const;
 
@@ -88,7 +95,7 @@ class PopupManager final : public LastingSingleton<PopupManager> {
   Ref<Tooltip> _tooltip;
   Ref<RewardsQueue> _rewardsQueue;
   std::map<PopupType, PopupInfo> _popups;
-  std::map<PopupType, Engine::InstanceHandle> _openedPopups;
+  std::map<PopupType, OpenedPopup> _openedPopups;
   std::vector<StackEntry> _sortingOrders;
 };
 
