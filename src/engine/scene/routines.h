@@ -27,6 +27,8 @@ class Routines : public System {
  public:
   // Runs the routine up to its first wait; it ends with its owner.
   RoutineHandle Start(Owner owner, Routine routine);
+  // Those that have not ended, or have ended in this frame.
+  int Count() const { return static_cast<int>(_runs.size()); }
 
  private:
   friend class Component;
