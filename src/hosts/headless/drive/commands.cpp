@@ -9,6 +9,7 @@
 #include "hosts/headless/drive/land_commander.h"
 #include "hosts/headless/drive/launches.h"
 #include "hosts/headless/drive/mini_game_player.h"
+#include "hosts/headless/drive/rough.h"
 #include "hosts/headless/drive/sea_captain.h"
 #include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
@@ -206,6 +207,7 @@ const Commands& StandardCommands() {
       {"texts", Plain(PrintTexts)},
       {"shot", {"FILE.png", Shot}},
       {"monkey", {"SECONDS", Monkey}},
+      {"rough", RoughCommand()},
   };
   return commands;
 }

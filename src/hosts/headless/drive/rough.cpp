@@ -1,0 +1,213 @@
+#include "hosts/headless/drive/rough.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "hosts/common/demo_town.h"
+#include "hosts/headless/drive/hand.h"
+#include "hosts/targets/failure.h"
+#include "hosts/targets/sight.h"
+#include "shell/scenes/scene_loader.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/map_saga_service.h"
+#include "state/services/player_service.h"
+#include "state/services/ship_service.h"
+#include "state/util/scene_index.h"
+
+namespace Brinehold::Drive {
+namespace {
+
+constexpr double LongestFingersSeconds = 20;
+constexpr double LongestWaitSeconds = 30;
+constexpr double LongestClockJumpSeconds = 3 * 24 * 3600.0;
+constexpr double WayHomeSeconds = 600;
+constexpr double LookingSeconds = 0.5;
+constexpr double NearbyDegrees = 0.3;  // Some 30 km about the demo town.
+constexpr double StrollDegrees = 0.002;
+constexpr uint64_t SeedSpread = 0x9e3779b97f4a7c15;
+
+// What the game rightly logs as an error when the position is taken away from it.
+constexpr std::string_view LocationErrors[] = {"Failed to retrieve the user's location",
+                                               "GPS initialization timed out"};
+
+// The ways out of every screen, best first. Anything else that can be tapped comes after them.
+constexpr std::string_view Exits[] = {
+    "CloseButton", "SkipAllButton", "ReturnButton",          "BackButton",    "ArchipelagoButton", "OkButton",
+    "GotItButton", "PlayButton",    "CompleteMissionButton", "ConfirmButton",
+};
+
+int ActiveScene() { return Engine::World::Get<Engine::Scenes>().ActiveIndex(); }
+
+class Rough {
+ public:
+  // Its own generator, so that it does not change the game's luck; seeds far apart give other turns.
+  explicit Rough(Driver& driver)
+      : _driver(driver),
+        _random(driver.Seed() * SeedSpread + static_cast<uint64_t>(Engine::Time::FrameCount())) {}
+
+  void Play(double seconds) {
+    for (const std::string_view error : LocationErrors) _driver.AllowError(std::string{error});
+    const auto& clock = _driver.Device().Clock;
+    const double start = clock.SteadySeconds();
+    for (const double end = start + seconds; clock.SteadySeconds() < end;) {
+      TakeTurn();
+      if (_driver.IsRunning()) Inspect();
+    }
+    GoHome();
+    Inspect();
+    fmt::print("rough: {:.0f} s of play, {}\n", clock.SteadySeconds() - start, Summary());
+  }
+
+ private:
+  void TakeTurn() {
+    const int turn = _random.Range(0, 20);
+    HeadlessDevice& device = _driver.Device();
+    if (turn < 9) return Hand{_driver}.Monkey(_random.Range(1.0f, LongestFingersSeconds));
+    if (turn < 11) return _driver.Wait(_random.Range(1.0f, LongestWaitSeconds));
+    if (turn < 13) return Fix();
+    if (turn == 13) {
+      ++_pauses;
+      _driver.Game().Pause();
+      JumpClock(_random.Range(0.0f, 1.0f));
+      return _driver.Game().Resume();
+    }
+    if (turn == 14) return JumpClock(_random.Range(-1.0f, 1.0f));
+    if (turn == 15) {
+      ++_networkLosses;
+      device.Reachability.IsOnline = !device.Reachability.IsOnline;
+      return;
+    }
+    if (turn == 16) {
+      ++_kills;
+      _driver.Kill();
+      return _driver.Restart();
+    }
+    if (turn == 17) {
+      ++_quits;
+      _driver.Quit();
+      return _driver.Restart();
+    }
+    // The player comes back to where the game can be played.
+    device.Reachability.IsOnline = true;
+    device.Location.MoveTo(DemoTown::Centre.Latitude, DemoTown::Centre.Longitude);
+    _driver.Wait(1);
+  }
+
+  // Anywhere on the earth, a leap about the town, a stroll, or no signal at all.
+  void Fix() {
+    ++_fixes;
+    auto& location = _driver.Device().Location;
+    const auto around = [&](double reach) {
+      location.MoveTo(DemoTown::Centre.Latitude + _random.Range(-1.0f, 1.0f) * reach,
+                      DemoTown::Centre.Longitude + _random.Range(-1.0f, 1.0f) * reach);
+    };
+    switch (_random.Range(0, 4)) {
+      case 0:
+        return location.MoveTo(_random.Range(-90.0f, 90.0f), _random.Range(-180.0f, 180.0f));
+      case 1:
+        return around(NearbyDegrees);
+      case 2:
+        return around(StrollDegrees);
+      default:
+        return location.LoseSignal();
+    }
+  }
+
+  // A share of the longest jump, either way.
+  void JumpClock(float share) {
+    ++_clockJumps;
+    _driver.Device().Clock.Wall += std::chrono::round<std::chrono::microseconds>(
+        std::chrono::duration<double>{share * LongestClockJumpSeconds});
+  }
+
+  // Taps the ways out, or else whatever answers, until the hub stands with nothing over it.
+  void GoHome() {
+    HeadlessDevice& device = _driver.Device();
+    device.Reachability.IsOnline = true;
+    device.Location.MoveTo(DemoTown::Centre.Latitude, DemoTown::Centre.Longitude);
+    Hand hand{_driver};
+    const bool isHome = _driver.WaitUntil(
+        [&] {
+          if (IsHome()) return true;
+          TapTheWayOut(hand);
+          return false;
+        },
+        WayHomeSeconds);
+    if (!isHome) Fail("rough handling left a screen that taps cannot leave");
+  }
+
+  static bool IsHome() {
+    if (ActiveScene() != SceneIndex::Archipelago || SceneLoader::Instance().IsLoading()) return false;
+    return Sight::TouchPoint(Target::Named("ExploreButton")).has_value();
+  }
+
+  // As a player would, it looks at what a tap did before the next.
+  void TapTheWayOut(Hand& hand) {
+    const auto tappables = Sight::Tappables();
+    const Sight::Tappable* way = nullptr;
+    for (const std::string_view name : Exits) {
+      const auto exit = std::find_if(tappables.begin(), tappables.end(),
+                                     [&](const Sight::Tappable& each) { return each.Name == name; });
+      if (exit != tappables.end()) {
+        way = &*exit;
+        break;
+      }
+    }
+    if (!way && !tappables.empty()) way = &tappables[_random.Range(0, static_cast<int>(tappables.size()))];
+    if (way) hand.Tap(way->Point);
+    _driver.Wait(LookingSeconds);
+  }
+
+  // What must hold whatever the player did.
+  void Inspect() {
+    _scenes.insert(ActiveScene());
+    for (const std::string& name : _driver.Device().Files.List(SaveFolder)) {
+      if (name.find("unreadable") != std::string::npos) Fail("a save was unreadable: {}", name);
+    }
+    GameServicesManager& services = GameServicesManager::Instance();
+    for (const CurrencyType type : {CurrencyType::Gold, CurrencyType::Gems}) {
+      const int64_t amount = services.GetPlayerService().GetCurrency(type)->Amount();
+      if (amount < 0) Fail("the purse holds {} {}", amount, Enums::GetEnumName(type));
+    }
+    Ship& ship = services.GetShipService().GetShip();
+    if (ship.GetAmmo().AmmoCount() < 0) Fail("the ship has {} shots", ship.GetAmmo().AmmoCount());
+    const int energy = services.GetMapSagaService().GetMapSaga().Energy();
+    if (energy < 0) Fail("the energy is {}", energy);
+  }
+
+  std::string Summary() const {
+    const std::string scenes = fmt::format("{}", fmt::join(_scenes, " "));
+    return fmt::format(
+        "{} pauses, {} kills, {} quits, {} clock jumps, {} network changes, {} fixes; scenes {}", _pauses,
+        _kills, _quits, _clockJumps, _networkLosses, _fixes, scenes);
+  }
+
+  static constexpr std::string_view SaveFolder = "Save";
+
+  Driver& _driver;
+  Engine::RandomSource _random;
+  std::set<int> _scenes;
+  int _pauses = 0;
+  int _kills = 0;
+  int _quits = 0;
+  int _clockJumps = 0;
+  int _networkLosses = 0;
+  int _fixes = 0;
+};
+
+Step Roughly(Arguments& arguments) {
+  return [seconds = arguments.TakeDuration()](Driver& driver) {
+    driver.Game();
+    Rough{driver}.Play(seconds);
+  };
+}
+
+}  // namespace
+
+Command RoughCommand() { return {"SECONDS", Roughly}; }
+
+}  // namespace Brinehold::Drive
