@@ -9,8 +9,11 @@
 #include "engine/scene/time.h"
 #include "hosts/common/demo_town.h"
 #include "hosts/headless/drive/hand.h"
+#include "hosts/headless/drive/sea_captain.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
+#include "missions/sea/sea_battle_manager.h"
+#include "missions/sea/ships/mini_game_player_ship.h"
 #include "shell/scenes/scene_loader.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/map_saga_service.h"
@@ -145,6 +148,11 @@ class Rough {
     return Sight::TouchPoint(Target::Named("ExploreButton")).has_value();
   }
 
+  static bool IsAtSea() {
+    const auto battle = Engine::FindFirst<SeaBattleManager>();
+    return battle && !battle->EnemyShips().empty() && !battle->PlayerShip().IsDestroyed();
+  }
+
   // As a player would, it looks at what a tap did before the next.
   void TapTheWayOut(Hand& hand) {
     const auto tappables = Sight::Tappables();
@@ -156,6 +164,11 @@ class Rough {
         way = &*exit;
         break;
       }
+    }
+    if (!way && IsAtSea()) {
+      // A sea battle has no way out but its end, and the quickest end is to ram the nearest pirate.
+      SeaCaptain{_driver, SeaCaptain::Tactic::Folly}.Fight(WayHomeSeconds);
+      return;
     }
     if (!way && !tappables.empty()) way = &tappables[_random.Range(0, static_cast<int>(tappables.size()))];
     if (way) hand.Tap(way->Point);
