@@ -178,8 +178,10 @@ class Rough {
   // What must hold whatever the player did.
   void Inspect() {
     _scenes.insert(ActiveScene());
-    for (const std::string& name : _driver.Device().Files.List(SaveFolder)) {
-      if (name.find("unreadable") != std::string::npos) Fail("a save was unreadable: {}", name);
+    for (const std::string_view folder : {std::string_view{}, SaveFolder}) {
+      for (const std::string& name : _driver.Device().Files.List(folder)) {
+        if (name.find("unreadable") != std::string::npos) Fail("a save was unreadable: {}", name);
+      }
     }
     GameServicesManager& services = GameServicesManager::Instance();
     for (const CurrencyType type : {CurrencyType::Gold, CurrencyType::Gems}) {
@@ -199,7 +201,7 @@ class Rough {
         _kills, _quits, _clockJumps, _networkLosses, _fixes, scenes);
   }
 
-  static constexpr std::string_view SaveFolder = "Save";
+  static constexpr std::string_view SaveFolder = "Save";  // Beside the preferences.
 
   Driver& _driver;
   Engine::RandomSource _random;
