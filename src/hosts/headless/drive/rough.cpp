@@ -37,11 +37,14 @@ constexpr uint64_t SeedSpread = 0x9e3779b97f4a7c15;
 constexpr std::string_view LocationErrors[] = {"Failed to retrieve the user's location",
                                                "GPS initialization timed out"};
 
-// The ways out of every screen, best first. Anything else that can be tapped comes after them.
+// The ways out of every screen, best first; a question that stands in the way is answered yes. Anything else
+// that can be tapped comes after them, and now and then before them, so that no two exits keep undoing each
+// other.
 constexpr std::string_view Exits[] = {
-    "CloseButton", "SkipAllButton", "ReturnButton",          "BackButton",    "ArchipelagoButton", "OkButton",
-    "GotItButton", "PlayButton",    "CompleteMissionButton", "ConfirmButton",
+    "OkButton",   "ConfirmButton",     "CloseButton", "SkipAllButton", "ReturnButton",
+    "BackButton", "ArchipelagoButton", "GotItButton", "PlayButton",    "CompleteMissionButton",
 };
+constexpr int TapsToAStrayTap = 4;
 
 int ActiveScene() { return Engine::World::Get<Engine::Scenes>().ActiveIndex(); }
 
@@ -153,18 +156,19 @@ class Rough {
     return battle && !battle->EnemyShips().empty() && !battle->PlayerShip().IsDestroyed();
   }
 
-  // As a player would, it looks at what a tap did before the next.
-  void TapTheWayOut(Hand& hand) {
-    const auto tappables = Sight::Tappables();
-    const Sight::Tappable* way = nullptr;
+  static const Sight::Tappable* FirstExit(const std::vector<Sight::Tappable>& tappables) {
     for (const std::string_view name : Exits) {
       const auto exit = std::find_if(tappables.begin(), tappables.end(),
                                      [&](const Sight::Tappable& each) { return each.Name == name; });
-      if (exit != tappables.end()) {
-        way = &*exit;
-        break;
-      }
+      if (exit != tappables.end()) return &*exit;
     }
+    return nullptr;
+  }
+
+  // As a player would, it looks at what a tap did before the next.
+  void TapTheWayOut(Hand& hand) {
+    const auto tappables = Sight::Tappables();
+    const Sight::Tappable* way = _random.Range(0, TapsToAStrayTap) == 0 ? nullptr : FirstExit(tappables);
     if (!way && IsAtSea()) {
       // A sea battle has no way out but its end, and the quickest end is to ram the nearest pirate.
       SeaCaptain{_driver, SeaCaptain::Tactic::Folly}.Fight(WayHomeSeconds);
