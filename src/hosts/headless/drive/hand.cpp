@@ -151,6 +151,17 @@ void Hand::Monkey(double seconds) {
         Drag(from, anywhere());
       },
       [&] { _driver.Device().Screen.IsKeyboardUp ? Type(anyOf(texts)) : Key(anyOf(keys)); },
+      // Two fingers in a roll: the second lands as the first lifts.
+      [&] {
+        const Vec2 first = likelyPlace();
+        const Vec2 second = likelyPlace();
+        Press(first);
+        Touch(Kind::PointerUp, first);
+        Touch(Kind::PointerDown, second, 1);
+        _driver.Frame();
+        Touch(Kind::PointerUp, second, 1);
+        _driver.Frame();
+      },
   };
 
   const auto& clock = _driver.Device().Clock;
