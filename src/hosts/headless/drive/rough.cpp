@@ -69,6 +69,9 @@ class Rough {
   }
 
  private:
+  // Of twenty turns, nine are the fingers', two let time pass and two bring a fix; a pause, a jump of the
+  // clock, a change of network, a kill and a quit have one each, and two bring the player back online in
+  // town.
   void TakeTurn() {
     const int turn = _random.Range(0, 20);
     HeadlessDevice& device = _driver.Device();
