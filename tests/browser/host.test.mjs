@@ -67,6 +67,26 @@ test("hiding the page saves, and the saves are there after a reload", async (t) 
   assert.equal(await readSave(), saved);
 });
 
+test("what was written just before the tab was killed is there at the next launch", async (t) => {
+  const phone = await Phone.open(t);
+  // The copy to IndexedDB is cut short at a different point each time.
+  for (const attempt of ["first", "second", "third"]) {
+    await phone.launch();
+    await phone.frames(2);
+    await phone.page.evaluate((text) => {
+      brinehold.FS.writeFile("/data/Last.txt", text);
+      brinehold.page.storage.changed();
+    }, attempt);
+    await phone.page.close({ runBeforeUnload: false });
+    phone.page = await phone.context.newPage();
+    await phone.launch();
+    const kept = await phone.page.evaluate(() => brinehold.FS.readFile("/data/Last.txt", { encoding: "utf8" }));
+    assert.equal(kept, attempt);
+    await phone.page.close();
+    phone.page = await phone.context.newPage();
+  }
+});
+
 const problems = [
   { name: "no_webgl", options: { flags: ["--disable-webgl2"] }, message: /needs WebGL 2/ },
   { name: "failed_download", options: { answers: { "release.json": 503 } }, message: /download did not finish/ },

@@ -70,6 +70,8 @@ test("a first voyage: the permission, the tutorial, a walk to an island and its 
   await phone.tap("@DontShowAgainToggle");
   await phone.tap('"Got it!"');
   await phone.expectScene(6);
+  await phone.expect("@DropAnchorButton");
+  await phone.frames(30); // The scene fades in.
   await phone.screenshot("tutorial");
 
   // The tutorial's three stops, as its pointer shows them.
@@ -131,6 +133,7 @@ test("starts with no network after the first visit", async (t) => {
   await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
   await phone.expectScene(1);
+  await phone.frames(90); // The hub fades in.
   await phone.screenshot("offline");
 });
 

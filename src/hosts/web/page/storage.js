@@ -1,6 +1,21 @@
 // The game's data folder: files in memory, copied to IndexedDB after every change.
 
 const RETRY_MILLISECONDS = 3000;
+// A phone may kill a hidden tab before the copy to IndexedDB, which takes a few turns, is done. Until it is,
+// the whole folder also waits under this key of localStorage, which is written at once.
+const UNSTORED_KEY = "brinehold-unstored";
+const CHARACTERS_PER_CALL = 8192;
+
+// A byte to a character, since localStorage keeps only text.
+function toText(bytes) {
+  let text = "";
+  for (let i = 0; i < bytes.length; i += CHARACTERS_PER_CALL) {
+    text += String.fromCharCode(...bytes.subarray(i, i + CHARACTERS_PER_CALL));
+  }
+  return text;
+}
+
+const fromText = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0));
 
 function describeFailure(error) {
   return /quota/i.test(`${error?.name} ${error?.message} ${error}`)
@@ -14,6 +29,7 @@ export class Storage {
   #files;
   #cover;
   #hasChanges = false;
+  #isKeepingDue = false;
 
   // `cover` shows a notice while the saves cannot be stored.
   constructor(cover) {
@@ -26,12 +42,17 @@ export class Storage {
     files.mkdir(this.folder);
     files.mount(files.filesystems.IDBFS, {}, this.folder);
     await this.#sync(true);
+    if (this.#takeUnstored()) this.changed();
     // Otherwise a browser that runs short of room may clear the saves with its caches.
     navigator.storage?.persist?.().catch(() => {});
   }
 
   async changed() {
     this.#hasChanges = true;
+    if (!this.#isKeepingDue) {
+      this.#isKeepingDue = true;
+      queueMicrotask(() => this.#keepUnstored()); // Once the frame is done, with all it writes.
+    }
     if (this.isCopying) return;
 
     this.isCopying = true;
@@ -49,6 +70,53 @@ export class Storage {
       }
     }
     this.isCopying = false;
+    this.#forgetUnstored();
+  }
+
+  #keepUnstored() {
+    this.#isKeepingDue = false;
+    const files = this.#filesUnder(this.folder).map((path) => [path, toText(this.#files.readFile(path))]);
+    try {
+      localStorage.setItem(UNSTORED_KEY, JSON.stringify(files));
+    } catch (error) {
+      console.warn(`The saves wait for IndexedDB alone: ${error}`);
+    }
+  }
+
+  #forgetUnstored() {
+    try {
+      localStorage.removeItem(UNSTORED_KEY);
+    } catch {
+      // Then nothing was kept there either.
+    }
+  }
+
+  // Whether the folder was replaced by what a killed tab left in localStorage, which is newer than
+  // IndexedDB's copy. It holds the whole folder, so a file that it lacks had been removed.
+  #takeUnstored() {
+    let kept;
+    try {
+      kept = localStorage.getItem(UNSTORED_KEY);
+    } catch {
+      return false;
+    }
+    if (!kept) return false;
+    this.#filesUnder(this.folder).forEach((path) => this.#files.unlink(path));
+    for (const [path, text] of JSON.parse(kept)) {
+      this.#files.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      this.#files.writeFile(path, fromText(text));
+    }
+    return true;
+  }
+
+  #filesUnder(folder) {
+    return this.#files
+      .readdir(folder)
+      .filter((name) => name !== "." && name !== "..")
+      .flatMap((name) => {
+        const path = `${folder}/${name}`;
+        return this.#files.isDir(this.#files.stat(path).mode) ? this.#filesUnder(path) : [path];
+      });
   }
 
   #sync(fromDatabase) {

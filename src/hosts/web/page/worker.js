@@ -14,7 +14,8 @@ addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(cacheName)
-      .then((cache) => cache.addAll(FILES))
+      // Past the browser's own cache, which a host may let keep an older release.json or main.js.
+      .then((cache) => cache.addAll(FILES.map((name) => new Request(name, { cache: "reload" }))))
       .then(() => skipWaiting()),
   );
 });
