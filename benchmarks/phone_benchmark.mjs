@@ -110,29 +110,14 @@ async function visitEveryScene(phone) {
   await phone.frames(60);
   frames.hub = await measureFrames(phone, cdp, "hub");
 
-  await phone.tap('"Explore"');
-  await phone.tap("@WalkingModeButton");
+  await phone.setSailOnFoot();
   await phone.tap('"Got it!"');
   await phone.expectScene(6);
-  await phone.tap("@DropAnchorButton");
+  await phone.frames(30);
   frames.tutorial = await measureFrames(phone, cdp, "tutorial");
-  await phone.tap("@TutorialIndicator");
-  await phone.tap('"Claim"');
-  await phone.tap("@SkipAllButton");
-  await phone.tap('"Tap to continue"');
-  await phone.tap('"Got it!"');
-  await phone.tap("@TutorialIndicator");
-  await phone.tap('"OK"');
-  await phone.tap('"Got it!"');
-  await phone.tap("@TutorialIndicator");
-  await phone.tap("@SkipAllButton");
-  await phone.tap('"Tap to continue"');
-  await phone.tap('"Got it!"');
-  await phone.expectScene(1);
-  await phone.frames(40);
+  await phone.sailTheTutorial();
 
-  await phone.tap('"Explore"');
-  await phone.tap("@WalkingModeButton");
+  await phone.setSailOnFoot();
   await phone.tap('"Got it!"');
   await phone.expectScene(2);
   await phone.frames(60);
@@ -153,11 +138,7 @@ async function visitEveryScene(phone) {
   await phone.tap("@ReturnButton");
   await phone.expectScene(3);
 
-  await phone.tap("@Level1/LevelButton");
-  await phone.tap("@LaunchMissionButton");
-  await phone.expectScene(4);
-  await phone.tap('"Next"');
-  await phone.tap('"To battle!"');
+  await phone.launchFirstSeaBattle();
   frames.sea_battle = await measureFrames(phone, cdp, "sea_battle");
   return frames;
 }

@@ -56,15 +56,9 @@ test("hiding the page saves, and the saves are there after a reload", async (t) 
   await phone.launch();
   await phone.frames(2);
   await phone.hide();
-  const readSave = () =>
-    phone.page.evaluate(() => brinehold.FS.readFile("/data/Save/Player.json", { encoding: "utf8" }));
-  const saved = await readSave();
-
-  // With no frames the game cannot write the file anew, so it must have come back from storage.
-  await phone.page.addInitScript(() => (window.requestAnimationFrame = () => 0));
-  await phone.page.reload();
-  await phone.page.waitForFunction(() => window.brinehold, null, { polling: 100 });
-  assert.equal(await readSave(), saved);
+  const saved = await phone.readSave();
+  await phone.reloadStandingStill();
+  assert.equal(await phone.readSave(), saved);
 });
 
 test("what was written just before the tab was killed is there at the next launch", async (t) => {

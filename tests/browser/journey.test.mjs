@@ -41,32 +41,13 @@ async function tilesOfTheTown() {
   return found;
 }
 
-// The hub finds the player's place anew each time it opens, and until then it asks for the permission
-// instead, as the player who taps too soon learns.
-async function setSailOnFoot(phone) {
-  for (;;) {
-    await phone.tap('"Explore"');
-    await phone.page.waitForFunction(() => brinehold.isThere("@WalkingModeButton") || brinehold.isThere("@OkButton"));
-    if (await phone.page.evaluate(() => brinehold.isThere("@WalkingModeButton"))) break;
-    await phone.tap("@OkButton");
-    await phone.frames(20);
-  }
-  await phone.tap("@WalkingModeButton");
-}
-
-async function takeRewards(phone) {
-  await phone.tap("@SkipAllButton");
-  await phone.tap('"Tap to continue"');
-  await phone.expect("@RewardsView", false);
-}
-
 test("a first voyage: the permission, the tutorial, a walk to an island and its reward, kept after a reload", async (t) => {
   const phone = await openOutdoors(t);
   await phone.launch("");
   await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
   await phone.expectScene(1);
-  await setSailOnFoot(phone);
+  await phone.setSailOnFoot();
   await phone.tap("@DontShowAgainToggle");
   await phone.tap('"Got it!"');
   await phone.expectScene(6);
@@ -74,21 +55,9 @@ test("a first voyage: the permission, the tutorial, a walk to an island and its 
   await phone.frames(30); // The scene fades in.
   await phone.screenshot("tutorial");
 
-  // The tutorial's three stops, as its pointer shows them.
-  await phone.tap("@DropAnchorButton");
-  await phone.tap("@TutorialIndicator");
-  await phone.tap('"Claim"');
-  await takeRewards(phone);
-  await phone.tap('"Got it!"');
-  await phone.tap("@TutorialIndicator");
-  await phone.tap('"OK"');
-  await phone.tap('"Got it!"');
-  await phone.tap("@TutorialIndicator");
-  await takeRewards(phone);
-  await phone.tap('"Got it!"');
-  await phone.expectScene(1);
+  await phone.sailTheTutorial();
 
-  await setSailOnFoot(phone);
+  await phone.setSailOnFoot();
   await phone.expectScene(2);
   await phone.context.setGeolocation({ ...BY_THE_FOUNTAIN, accuracy: 8 });
   await phone.expect("@Island");
@@ -97,13 +66,13 @@ test("a first voyage: the permission, the tutorial, a walk to an island and its 
   await phone.tap("@Island");
   await phone.expect('"Old Salt Fountain"');
   await phone.tap('"Claim"');
-  await takeRewards(phone);
+  await phone.takeRewards();
   await phone.hide();
 
   await phone.page.reload();
   await phone.page.waitForSelector("#cover[hidden]", { state: "attached" });
   await phone.tap("@PlayButton");
-  await setSailOnFoot(phone);
+  await phone.setSailOnFoot();
   await phone.expectScene(2);
   await phone.tap("@Island");
   await phone.expect('"Next reward in"');
@@ -144,9 +113,7 @@ test("takes a new release at the next launch, and keeps the saves", async (t) =>
   await phone.tap("@PlayButton");
   await phone.expectScene(1);
   await phone.hide();
-  const readSave = () =>
-    phone.page.evaluate(() => brinehold.FS.readFile("/data/Save/Player.json", { encoding: "utf8" }));
-  const saved = await readSave();
+  const saved = await phone.readSave();
 
   const worker = await readFile(new URL("../../build/web/site/worker.js", import.meta.url), "utf8");
   phone.answers["worker.js"] = worker.replace(/^const RELEASE = ".*";$/m, 'const RELEASE = "next";');
@@ -156,11 +123,8 @@ test("takes a new release at the next launch, and keeps the saves", async (t) =>
     return names.length === 1 && names[0] === "brinehold-next";
   });
 
-  // With no frames the game cannot write the file anew, so it must have come through the update.
-  await phone.page.addInitScript(() => (window.requestAnimationFrame = () => 0));
-  await phone.page.reload();
-  await phone.page.waitForFunction(() => window.brinehold, null, { polling: 100 });
-  assert.equal(await readSave(), saved);
+  await phone.reloadStandingStill();
+  assert.equal(await phone.readSave(), saved, "the save came through the update");
 });
 
 test("a second tab leaves the first one's saves alone", async (t) => {
@@ -180,11 +144,7 @@ test("a battle is in landscape on a phone held upright", async (t) => {
   await phone.tap("@PlayButton");
   await phone.tap("@SagaIsland1");
   await phone.expectScene(3);
-  await phone.tap("@Level1/LevelButton");
-  await phone.tap("@LaunchMissionButton");
-  await phone.expectScene(4);
-  await phone.tap('"Next"');
-  await phone.tap('"To battle!"');
+  await phone.launchFirstSeaBattle();
   await phone.frames(20);
   const { width, height, turn } = await phone.page.evaluate(() => {
     const canvas = document.getElementById("game");

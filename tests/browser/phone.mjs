@@ -139,6 +139,63 @@ export class Phone {
     await this.page.waitForFunction(() => !brinehold.page.storage.isCopying);
   }
 
+  // The player's record as the game's storage holds it.
+  readSave() {
+    return this.page.evaluate(() => brinehold.FS.readFile("/data/Save/Player.json", { encoding: "utf8" }));
+  }
+
+  // Loads the page again with no frames, so that the game cannot write its files anew: what is there came
+  // from lasting storage.
+  async reloadStandingStill() {
+    await this.page.addInitScript(() => (window.requestAnimationFrame = () => 0));
+    await this.page.reload();
+    await this.page.waitForFunction(() => window.brinehold, null, { polling: 100 });
+  }
+
+  // From the hub onto the map on foot. The hub finds the player's place anew each time it opens, and until
+  // then it asks for the permission instead, as the player who taps too soon learns.
+  async setSailOnFoot() {
+    for (;;) {
+      await this.tap('"Explore"');
+      await this.page.waitForFunction(() => brinehold.isThere("@WalkingModeButton") || brinehold.isThere("@OkButton"));
+      if (await this.page.evaluate(() => brinehold.isThere("@WalkingModeButton"))) break;
+      await this.tap("@OkButton");
+      await this.frames(20);
+    }
+    await this.tap("@WalkingModeButton");
+  }
+
+  async takeRewards() {
+    await this.tap("@SkipAllButton");
+    await this.tap('"Tap to continue"');
+    await this.expect("@RewardsView", false);
+  }
+
+  // The first voyage's three stops, as its pointer shows them, from its first page back to the hub.
+  async sailTheTutorial() {
+    await this.tap("@DropAnchorButton");
+    await this.tap("@TutorialIndicator"); // The first island, and its reward.
+    await this.tap('"Claim"');
+    await this.takeRewards();
+    await this.tap('"Got it!"');
+    await this.tap("@TutorialIndicator"); // The captain who gives the first quest.
+    await this.tap('"OK"');
+    await this.tap('"Got it!"');
+    await this.tap("@TutorialIndicator"); // The trade island.
+    await this.takeRewards();
+    await this.tap('"Got it!"');
+    await this.expectScene(1);
+  }
+
+  // From the saga's first island into the battle of its first level, past the two pages that explain it.
+  async launchFirstSeaBattle() {
+    await this.tap("@Level1/LevelButton");
+    await this.tap("@LaunchMissionButton");
+    await this.expectScene(4);
+    await this.tap('"Next"');
+    await this.tap('"To battle!"');
+  }
+
   async frames(count) {
     const start = await this.page.evaluate(() => brinehold.frameCount());
     await this.page.waitForFunction((end) => brinehold.frameCount() >= end, start + count);

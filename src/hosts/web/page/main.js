@@ -35,7 +35,8 @@ function holdTheSaves() {
   if (!navigator.locks) return Promise.resolve();
   return new Promise((resolve, reject) =>
     navigator.locks.request("brinehold-saves", { ifAvailable: true }, (lock) => {
-      if (!lock) return reject(new Problem("Brinehold is already open in another tab. Close it there, then try again."));
+      const message = "Brinehold is already open in another tab. Close it there, then try again.";
+      if (!lock) return reject(new Problem(message));
       resolve();
       return new Promise(() => {}); // Held for as long as the page lives.
     }),
@@ -44,7 +45,9 @@ function holdTheSaves() {
 
 // Keeps the game for the next launch with no network, and takes a new release at the launch after it is out.
 function keepForOffline() {
-  navigator.serviceWorker?.register("worker.js").catch((error) => console.warn(`Brinehold will need the network: ${error}`));
+  navigator.serviceWorker
+    ?.register("worker.js")
+    .catch((error) => console.warn(`Brinehold will need the network: ${error}`));
 }
 
 function mountAssets(files, folder, assets) {
