@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
 #include "shell/kit/kit.h"
 #include "state/data/common_game_assets.h"
 #include "state/model/experience.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/player_service.h"
 #include "state/util/constants.h"
+#include "state/util/scenebit_extensions.h"
 
 namespace Brinehold {
 namespace {
@@ -93,7 +93,7 @@ void ExperienceBar::CheckIfLevelBarNeedUpdate(int64_t expRestAmount) {
 void ExperienceBar::ExperienceBarAnimation(float endValue, Engine::Action onCompleteAction) {
   _animation.Kill();
   _animation =
-      Engine::Tweens::Fill(_experienceBar->Fill(), endValue, Constants::HalfSecond)
+      ScenebitExtensions::TweenFillAmount(_experienceBar->Fill(), endValue, Constants::HalfSecond)
           .OnUpdate(*this, [this] { RefreshExpBarProgressText(_experienceBar->Fill().FillAmount()); })
           .OnComplete(*this, std::move(onCompleteAction));
 }
