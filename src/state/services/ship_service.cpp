@@ -47,6 +47,7 @@ void ShipService::SelectShip(const std::string& shipId) {
 void ShipService::BuyAndActivateShip(const std::string& shipId) {
   BuyShip(shipId);
   SelectShip(shipId);
+  GetShip().UpdateCargoCapacity(CalculateCargoHoldsTotalCapacity());
 }
 
 void ShipService::SaveBodyColor(Engine::Color bodyColor) {
