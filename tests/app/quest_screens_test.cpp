@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "screens/quests/completed_passengers_quests_popup.h"
 #include "screens/quests/quest_log_button.h"
@@ -76,6 +79,41 @@ TEST_F(QuestScreens, OffersAreAcceptedUnlessRefusedAndRefreshedForAnAdvert) {
           expect-no "Ben")");
   Restart();
   EXPECT_EQ(Logged(QuestFilter::InProgress), 1);
+}
+
+// The most gold that any template can pay, at the highest tier.
+uint32_t LargestQuestGold() {
+  const QuestsPreset& templates = CommonGameAssets::GetQuestsPreset();
+  std::vector<const BaseQuestPreset*> all;
+  for (const auto& preset : templates.QuestsPresets) all.push_back(preset.get());
+  for (const auto& preset : templates.DeliverGoodsQuestsData) all.push_back(&preset);
+  uint32_t largest = 0;
+  for (const BaseQuestPreset* preset : all) {
+    const float bonus = preset->CalculateRewardsBonus(static_cast<int>(Rarity::Mythical));
+    for (const RewardInfo& recipe : preset->Rewards) {
+      if (recipe.RewardType != RewardType::Gold) continue;
+      const float most = std::ceil(static_cast<float>(recipe.MaxRewardAmount) * bonus);
+      largest = std::max(largest, static_cast<uint32_t>(most));
+    }
+  }
+  return largest;
+}
+
+TEST_F(QuestScreens, TheLargestSumThatAQuestPaysIsShownWhole) {
+  const Reward gold{RewardType::Gold, LargestQuestGold()};
+  const std::shared_ptr<Quest> quest = TestQuests::Delivery();
+  const QuestList offer = {std::make_shared<Quest>(quest->QuestId(), quest->CurrentQuestPreset(),
+                                                   TaskOrder::Parallel, quest->GetQuestGiver(),
+                                                   quest->Tasks(), std::vector<Reward>{gold})};
+  Open<QuestsPopup>([&](QuestsPopup& popup) { popup.Show(offer, {}, {}, {}); });
+
+  bool isShown = false;
+  for (const auto& label : Engine::FindAll<Ui::Label>()) {
+    if (label->VisibleText() != gold.GetAmountDescription()) continue;
+    isShown = true;
+    EXPECT_FALSE(label->ArrangedIn(label->GetRect().Size()).IsCut) << label->VisibleText();
+  }
+  EXPECT_TRUE(isShown) << gold.GetAmountDescription();
 }
 
 TEST_F(QuestScreens, OnlyDestinationsWithAKnownPlaceCanBeTracked) {

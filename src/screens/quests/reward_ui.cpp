@@ -6,9 +6,10 @@
 namespace Brinehold {
 namespace {
 
-constexpr float IconSize = 56;
+// Small enough to leave the largest sum that a quest pays, "+3 480", its room.
+constexpr float IconSize = 48;
 constexpr float FontSize = 34;
-constexpr Ui::Insets Padding{4, 4, 12, 4};
+constexpr Ui::Insets Padding{4, 4, 8, 4};
 
 }  // namespace
 

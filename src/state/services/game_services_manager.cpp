@@ -130,6 +130,8 @@ void GameServicesManager::Grant(const Reward& reward) {
 
 void GameServicesManager::OnQuestAccepted(const std::shared_ptr<Quest>& quest) {
   if (!quest->CanAcceptQuest()) return;
+  // Loads the log before the giver boards, as loading puts ashore whoever has no quest in it.
+  _questsService->GetQuestJournal();
   _shipService->AddPassenger({quest->GetQuestGiver(), quest->TryGetFinalDestinationId()});
   _questsService->OnQuestAccepted(quest);
 }

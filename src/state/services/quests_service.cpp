@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "state/model/quest_node.h"
 #include "state/save/quest_journal_dto.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/ship_service.h"
 #include "state/util/randomizer.h"
+#include "state/util/text_extensions.h"
 
 namespace Brinehold {
 namespace {
@@ -101,6 +103,7 @@ std::optional<std::string> QuestsService::Save(bool /*isQuitting*/) {
 
 void QuestsService::LoadData() {
   LoadRecord<QuestJournalDTO>([this](const QuestJournalDTO& record) { Restore(record); });
+  PutAshoreThoseWithoutAQuest();
 }
 
 void QuestsService::Restore(const QuestJournalDTO& record) {
@@ -108,16 +111,32 @@ void QuestsService::Restore(const QuestJournalDTO& record) {
   for (const auto& quest : _questJournal->DeliverGoodsQuests()) FollowDelivery(*quest);
   for (const auto& quest : _questJournal->Quests()) Follow(*quest);
 
-  // The passengers of a quest that was dropped would otherwise keep their cabins for ever.
-  for (const QuestDTO& saved : record.quests) {
-    if (IsQuestGiver(saved.questGiverId)) continue;
-    const std::vector<QuestTask> tasks(saved.tasks.begin(), saved.tasks.end());
-    GetShipService().TryRemoveQuestPassengers(saved.questGiverId, tasks);
-  }
-
   // Progress that follows the cargo causes no write, so after a kill it is older than the saved hold.
   if (!_questJournal->DeliverGoodsQuests().empty())
     UpdateDeliverGoodsQuests(GetShipService().GetShip().GetCargo());
+}
+
+// Somebody whose quest was dropped, or whose quest the saved log lacks (a lost file, or a kill between
+// the writing of the ship and of the log), would otherwise keep a cabin for ever: the cabins put ashore
+// only a quest's giver.
+void QuestsService::PutAshoreThoseWithoutAQuest() {
+  ShipService& ships = GetShipService();
+  for (const Passenger& passenger : std::vector<Passenger>(ships.GetShip().Passengers())) {
+    if (IsAccountedFor(passenger)) continue;
+    Engine::Log::Warning("{name} went ashore, as no quest in the log is theirs", passenger.PassengerName);
+    ships.RemovePassenger(passenger.PassengerId);
+  }
+}
+
+// A quest's giver, or the survivor whom a quest has rescued.
+bool QuestsService::IsAccountedFor(const Passenger& passenger) const {
+  if (_questJournal->IsQuestGiver(passenger.PassengerId)) return true;
+  return std::any_of(_questJournal->Quests().begin(), _questJournal->Quests().end(), [&](const auto& quest) {
+    return std::any_of(quest->Tasks().begin(), quest->Tasks().end(), [&](const QuestTask& task) {
+      return task.IsTaskType(QuestNode::RescueNodeBaseKey) && task.IsCompleted() &&
+             TextExtensions::ToName(task.TargetId()) == passenger.PassengerName;
+    });
+  });
 }
 
 }  // namespace Brinehold

@@ -11,6 +11,8 @@
 
 namespace Brinehold {
 
+struct Passenger;
+
 // Owns and saves the QuestJournal. When a quest is collected it takes the quest out of the log, its
 // passengers off the ship and its goods out of the hold.
 class QuestsService : public SaveableService {
@@ -59,6 +61,8 @@ class QuestsService : public SaveableService {
   void Follow(Quest& quest);
   void FollowDelivery(Quest& quest);
   void OnDeliverGoodsQuestCompleted(Quest& questCompleted);
+  void PutAshoreThoseWithoutAQuest();
+  bool IsAccountedFor(const Passenger& passenger) const;
 
   std::unique_ptr<QuestJournal> _questJournal;
 };

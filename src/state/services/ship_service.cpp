@@ -47,6 +47,7 @@ void ShipService::SelectShip(const std::string& shipId) {
 void ShipService::BuyAndActivateShip(const std::string& shipId) {
   BuyShip(shipId);
   SelectShip(shipId);
+  GetShip().UpdateCargoCapacity(CalculateCargoHoldsTotalCapacity());
 }
 
 void ShipService::SaveBodyColor(Engine::Color bodyColor) {
@@ -117,14 +118,13 @@ void ShipService::AddPassenger(Passenger passenger) {
   MarkAsDirty();
 }
 
-void ShipService::TryRemoveQuestPassengers(const Quest& quest) {
-  TryRemoveQuestPassengers(quest.GetQuestGiver().Id, quest.Tasks());
+void ShipService::RemovePassenger(const std::string& passengerId) {
+  if (GetShip().RemovePassenger(passengerId)) MarkAsDirty();
 }
 
-void ShipService::TryRemoveQuestPassengers(const std::string& questGiverId,
-                                           const std::vector<QuestTask>& tasks) {
-  if (!GetShip().RemovePassenger(questGiverId)) return;
-  for (const QuestTask& task : tasks) {
+void ShipService::TryRemoveQuestPassengers(const Quest& quest) {
+  if (!GetShip().RemovePassenger(quest.GetQuestGiver().Id)) return;
+  for (const QuestTask& task : quest.Tasks()) {
     if (task.IsTaskType(QuestNode::RescueNodeBaseKey) && task.IsCompleted()) {
       RemoveSurvivor(TextExtensions::ToName(task.TargetId()));
     }

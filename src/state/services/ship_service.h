@@ -14,7 +14,6 @@
 namespace Brinehold {
 
 class Quest;
-class QuestTask;
 
 // Owns and saves the Ship, and keeps its hold and ammunition in step with its stats and the
 // captain's skills. Nothing here charges gold or checks that cargo and people fit: the screens do.
@@ -74,9 +73,9 @@ class ShipService : public SaveableService {
 
   bool HasSpaceInCabin() { return GetShip().GetFreeSpotsCount() > 0; }
   void AddPassenger(Passenger passenger);
+  void RemovePassenger(const std::string& passengerId);
   // Puts the giver ashore, together with the survivors rescued for their quest.
   void TryRemoveQuestPassengers(const Quest& quest);
-  void TryRemoveQuestPassengers(const std::string& questGiverId, const std::vector<QuestTask>& tasks);
 
   std::string SaveKey() const override { return "Ship"; }
   std::optional<std::string> Save(bool forceSave) override;

@@ -175,6 +175,34 @@ TEST_F(QuestLog, AQuestThatTheCatalogueCannotDescribeIsDroppedAloneWithItsPassen
   EXPECT_EQ(Logged.Take("lost_goods"), 2);
 }
 
+TEST_F(QuestLog, WhoeverHasNoQuestInTheSavedLogGoesAshore) {
+  Accept(TestQuests::Escort("bay", "Kept Giver"));
+  Accept(TestQuests::Rescue("anne_bonny"));
+  ASSERT_TRUE(FindWantedSurvivor());
+  Accept(TestQuests::Escort("bay", "Lost Giver"));
+  Accept(TestQuests::Rescue("tom_reed"));
+  // Aboard, but not yet rescued as far as the log knows.
+  Ships().AddPassenger({"Tom Reed", "bay", CommonGameAssets::GetRandomAvatarId(), Rarity::Common});
+  Relaunch([&] {
+    QuestJournalDTO record = *FromJson<QuestJournalDTO>(ReadSave("Quests"));
+    record.quests.erase(record.quests.begin() + 2);
+    WriteSave("Quests", ToJson(record));
+  });
+
+  EXPECT_EQ(Quests().GetQuestJournal().Quests().size(), 3u);
+  EXPECT_THAT(NamesAboard(), ElementsAre("Kept Giver", "Cora Lund", "Anne Bonny", "Cora Lund"));
+  EXPECT_EQ(Logged.Take("went ashore"), 2);
+  WaitForSave();
+  KillAndRelaunch();
+  EXPECT_THAT(NamesAboard(), ElementsAre("Kept Giver", "Cora Lund", "Anne Bonny", "Cora Lund"));
+  EXPECT_EQ(Logged.Take("went ashore"), 0);
+
+  Relaunch([&] { Files.Remove("Save/Quests.json"); });
+  EXPECT_THAT(Quests().GetQuestJournal().Quests(), IsEmpty());
+  EXPECT_THAT(NamesAboard(), IsEmpty());
+  EXPECT_EQ(Logged.Take("went ashore"), 4);
+}
+
 TEST_F(QuestLog, EveryGeneratedQuestCanBeFinishedAtAPlaceThatThePlayerKnows) {
   EXPECT_THAT(QuestsFactory::GetPossibleDestinations(), ElementsAre("bay", "archipelago"));
   Explorations().RegisterNewIsland(MakeIsland("17", "Gull Rock"));
