@@ -74,7 +74,7 @@ class CrowdedMap : public TestWorld {
           std::make_shared<AnchorLocation>(std::to_string(-index), "Anchorage", GridPoint(index, 20, 260)));
     }
     exploration.StartExploration(mode);
-    Load(SceneIndex::Exploration, BuildExplorationScene);
+    Load(SceneIndex::Game, BuildExplorationScene);
     RunSeconds(5);
   }
 

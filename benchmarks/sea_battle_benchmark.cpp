@@ -57,7 +57,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
   Load(SceneIndex::Loading, BuildLoadingScene);
   world.RunFrames();
   world.Screen.SetOrientation(Orientation::Landscape);
-  Load(SceneIndex::SeaBattle, BuildSeaBattleScene);
+  Load(SceneIndex::MissionSeaBattle, BuildSeaBattleScene);
   world.RunFrames(2);
   SeaBattleManager& battle = *FindFirst<SeaBattleManager>();
   ShipCannons& cannons = *FindFirst<ShipCannons>();

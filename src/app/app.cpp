@@ -48,9 +48,9 @@ void App::RegisterScenes() {
   }
   add(SceneIndex::Archipelago, BuildArchipelagoScene);
   add(SceneIndex::MapSaga, BuildMapSagaScene);
-  add(SceneIndex::Exploration, BuildExplorationScene);
-  add(SceneIndex::SeaBattle, BuildSeaBattleScene);
-  add(SceneIndex::LandBattle, BuildLandBattleScene);
+  add(SceneIndex::Game, BuildExplorationScene);
+  add(SceneIndex::MissionSeaBattle, BuildSeaBattleScene);
+  add(SceneIndex::MissionLandBattle, BuildLandBattleScene);
   add(SceneIndex::Tutorial, BuildTutorialScene);
 }
 

@@ -56,7 +56,7 @@ TEST_F(OpenBay, HoldsTheShipUntilItIsBackWhereItWas) {
 }
 
 TEST_F(OpenBay, CanBeEnteredAfterTheMapIsLoadedAgain) {
-  SceneLoader::Instance().LoadScene(SceneIndex::Exploration);
+  SceneLoader::Instance().LoadScene(SceneIndex::Game);
   Play("wait 3\ntap @DockButton\nexpect \"Home Bay\"");
 }
 

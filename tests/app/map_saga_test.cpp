@@ -17,7 +17,7 @@ class SagaGame : public PlayedGame {
  protected:
   void SetUp() override {
     PlayedGame::SetUp();
-    for (const int scene : {SceneIndex::SeaBattle, SceneIndex::LandBattle})
+    for (const int scene : {SceneIndex::MissionSeaBattle, SceneIndex::MissionLandBattle})
       World::Get<Scenes>().Register(scene, [] { Spawn<MissionController>(); });
   }
 

@@ -142,6 +142,15 @@ TEST_F(Adverts, TheHubsRefillTurnsFreeWhenTheHourIsUp) {
   EXPECT_EQ(Noted("ad_video"), 0);
 }
 
+TEST_F(Adverts, AClockTurnedBackMakesTheFreeRefillWaitNoMoreThanItsHour) {
+  StartOnline();
+  Monetizations().SetShipAmmoLastAdWatchTime(DateTime::UtcNow().AddSeconds(86400));
+  Shots().ReloadAmmo(1);
+  ui.View<AmmoWidget>(AmmoWidgetPlacement::Archipelago).Anchor(Ui::Anchor::Center);
+  RunFrames();
+  EXPECT_THAT(Texts(), ElementsAre("1", "Free reload in", "01:00:00"));
+}
+
 TEST_F(Adverts, ARefillAtSeaCostsAnAdvertThatMayOutlastTheScene) {
   StartOnline();
   Shots().ReloadAmmo(0);

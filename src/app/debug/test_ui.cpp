@@ -44,9 +44,7 @@ constexpr struct {
 GameServicesManager& Services() { return GameServicesManager::Instance(); }
 
 // The first voyage has a ship of its own, which the panel leaves alone.
-bool IsOnExplorationMap() {
-  return Engine::World::Get<Engine::Scenes>().ActiveIndex() == SceneIndex::Exploration;
-}
+bool IsOnExplorationMap() { return Engine::World::Get<Engine::Scenes>().ActiveIndex() == SceneIndex::Game; }
 
 template <typename Integer>
 std::optional<Integer> ReadNumber(const Ui::InputField& field) {

@@ -46,7 +46,7 @@ void ExplorationButton::LoadGame(ExplorationMode mode) {
   const bool isFirstVoyage = TutorialManager::IsTutorialActive() && !TutorialManager::IsTutorialCompleted();
   if (!isFirstVoyage) GameServicesManager::Instance().GetExplorationService().StartExploration(mode);
   // The screen stays dark while the ship finds its place and the islands rise.
-  SceneLoader::Instance().LoadScene(isFirstVoyage ? SceneIndex::Tutorial : SceneIndex::Exploration, {}, {},
+  SceneLoader::Instance().LoadScene(isFirstVoyage ? SceneIndex::Tutorial : SceneIndex::Game, {}, {},
                                     Constants::ThreeSeconds);
 }
 

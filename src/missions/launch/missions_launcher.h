@@ -11,8 +11,8 @@
 // the mission lives in the callbacks of the scene loader.
 namespace Brinehold::MissionsLauncher {
 
-inline constexpr int MissionSeaBattleSceneBuildIndex = SceneIndex::SeaBattle;
-inline constexpr int MissionLandBattleSceneBuildIndex = SceneIndex::LandBattle;
+inline constexpr int MissionSeaBattleSceneBuildIndex = SceneIndex::MissionSeaBattle;
+inline constexpr int MissionLandBattleSceneBuildIndex = SceneIndex::MissionLandBattle;
 
 // Loads the battle scene. Once that has woken, and before it starts, the screen turns to landscape and the
 // scene's MissionController is given the mission. Nothing is checked or paid here: MissionPopup does that.

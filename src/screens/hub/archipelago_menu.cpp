@@ -34,7 +34,7 @@ void ArchipelagoMenu::Build(Kit& ui) {
       BuildEntry(ui, "Hold", Sprite{"icons/barrel"}).Clicked.Subscribe(*this, &ArchipelagoMenu::OpenCargo);
       BuildEntry(ui, "Cabins", Sprite{"stats/cabins"})
           .Clicked.Subscribe(*this, &ArchipelagoMenu::OpenShipsCabinView);
-      // Nobody trades at the harbour yet.
+      // The entry opens nothing: goods are sold at the market and traded with the islands' merchants.
       BuildEntry(ui, "Trade", Sprite{"icons/trade"}).SetInteractable(false);
     })
       .Gap(Theme::SmallGap)

@@ -69,7 +69,7 @@ void TopBar::ShowShop() {
 
 // The map has started the receiver with the old GPS settings, so they cannot be changed there.
 void TopBar::ShowSettings() {
-  const bool showGpsSettings = Engine::World::Get<Engine::Scenes>().ActiveIndex() != SceneIndex::Exploration;
+  const bool showGpsSettings = Engine::World::Get<Engine::Scenes>().ActiveIndex() != SceneIndex::Game;
   PopupManager::Show<SettingsPopup>([showGpsSettings](SettingsPopup& popup) { popup.Show(showGpsSettings); });
 }
 

@@ -6,14 +6,29 @@
 namespace Brinehold {
 namespace {
 
-constexpr Engine::Vec2 AmountOffset{-16, 8};
+constexpr float AmountMargin = 16;
+constexpr float AmountRise = 8;
+
+// One line in the corner, which shrinks rather than leave the tile.
+Engine::Text::TextStyle AmountStyle() {
+  Engine::Text::TextStyle style = Theme::TextStyleOf(Style::Hud);
+  style.Align = Engine::Text::Alignment::Right;
+  style.MinSize = Theme::SmallestText;
+  style.MaxLines = 1;
+  return style;
+}
 
 }  // namespace
 
 void FramedPicture::Build(Kit& ui) {
   _frame = ui.Image(CommonGameAssets::GetRarityFrame(Rarity::Common)).Fill();
   _picture = ui.Image().Anchors(Engine::Vec2{_inset}, Engine::Vec2{1 - _inset});
-  _amount = ui.Label(Style::Hud).Anchor(Ui::Anchor::BottomRight, AmountOffset);
+  _amount = ui.Label(Style::Hud)
+                .Anchors(Ui::Anchor::BottomLeft, Ui::Anchor::BottomRight)
+                .Pivot(Ui::Anchor::BottomRight)
+                .Margin({.Left = AmountMargin, .Right = AmountMargin})
+                .Offset(0, AmountRise);
+  _amount->SetStyle(AmountStyle());
 }
 
 void FramedPicture::Show(const Sprite& picture, Rarity rarity) {

@@ -1,5 +1,6 @@
 #include "shell/online/ammo_widget.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "shell/kit/kit.h"
@@ -32,7 +33,8 @@ float SecondsUntilFreeRefill() {
   const DateTime lastRefill = Monetizations().GetMonetization().ShipAmmoLastAdWatchTime();
   if (lastRefill.IsMinValue()) return 0;
   const auto passed = static_cast<float>((DateTime::UtcNow() - lastRefill).TotalSeconds());
-  return std::max(AmmoWidget::WaitTimeInSeconds - passed, 0.0f);
+  // A clock that was turned back puts the stamp in the future, which must not make the wait longer.
+  return std::clamp(AmmoWidget::WaitTimeInSeconds - passed, 0.0f, AmmoWidget::WaitTimeInSeconds);
 }
 
 Ui::Node<Slab> BuildMark(Kit& ui, const char* icon, Tone tone) {

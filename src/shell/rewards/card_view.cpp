@@ -89,7 +89,11 @@ void CardView::BuildFace(Kit& ui) {
                            .BorderColor = Theme::Paper})
               .Hidden();
   _face->SetLocalRotation(Engine::Euler(ShowRotation));
-  _descText->SetFontSize(AmountFontSize);
+  Engine::Text::TextStyle amount = Theme::TextStyleOf(Style::Hud);
+  amount.Size = AmountFontSize;
+  amount.MinSize = Theme::SmallestText;
+  amount.MaxLines = 1;  // A long amount shrinks rather than break between its groups of digits.
+  _descText->SetStyle(amount);
 }
 
 void CardView::SetupCard(std::string_view desc, const Sprite& icon, Vec2 initialSpot) {

@@ -1,5 +1,8 @@
 #include "shell/rewards/rewards_summary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/effects/sparkles.h"
 #include "shell/kit/kit.h"
 #include "shell/rewards/reward_tile.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr float AreaSize = 940;
 constexpr int FewestColumns = 3;
+constexpr int MostRows = 3;  // A fourth would reach down over the chest.
 constexpr int MostColumnsWithNames = 3;
 constexpr float TileShare = 0.88f;       // Of its cell.
 constexpr float NamedTileShare = 0.76f;  // Leaves room for the name below.
@@ -23,7 +27,8 @@ void RewardsSummary::Build(Kit& ui) { ui.Self().Size(AreaSize); }
 
 void RewardsSummary::Prepare(const std::vector<Reward>& rewards) {
   const int count = static_cast<int>(rewards.size());
-  const int columns = std::max(FewestColumns, static_cast<int>(std::ceil(std::sqrt(count))));
+  const int columns = std::max(
+      {FewestColumns, static_cast<int>(std::ceil(std::sqrt(count))), (count + MostRows - 1) / MostRows});
   const int rows = (count + columns - 1) / columns;
   const bool hasNames = columns <= MostColumnsWithNames;
   const float cell = AreaSize / static_cast<float>(columns);

@@ -1,5 +1,6 @@
 #include "shell/shop/shop_popup.h"
 
+#include "engine/tween/tweens.h"
 #include "shell/kit/kit.h"
 #include "shell/shop/base_shop_item_view.h"
 #include "shell/shop/shop_tabs.h"
@@ -10,6 +11,10 @@ namespace {
 
 // The same for both pages, so that the tabs stay under the finger.
 constexpr float PageHeight = 1232;
+// Of real time, after which a store that has not answered may be left to finish on its own.
+constexpr float PatienceSeconds = 10;
+constexpr float NoticeWidth = 760;
+constexpr float LeaveButtonWidth = 340;
 
 }  // namespace
 
@@ -24,7 +29,30 @@ void ShopPopup::Build(Kit& ui) {
       _specialOffersTab = ui.View<SpecialOffersShopTab>().MinHeight(PageHeight).GetObject().Get<IShopTab>();
     });
   });
-  _purchaseOverlay = ui.Stack([&] { ui.View<Spinner>(); }).Name("PurchaseOverlay").Background(Theme::Dim);
+  _purchaseOverlay =
+      ui.Stack([&] {
+          ui.Column([&] {
+              ui.View<Spinner>();
+              _leaveWhileWaiting =
+                  ui.DarkPanel([&] {
+                      ui.Label(Style::Hud, "What you buy is yours even if you close the shop.");
+                      ui.Button("Close", Tone::Wood)
+                          .Name("LeaveButton")
+                          .MinWidth(LeaveButtonWidth)
+                          .AlignSelf(Ui::Align::Center)
+                          .OnClick(*this, [this] { Close(); });
+                    })
+                      .Width(NoticeWidth)
+                      .Hidden();
+            })
+              .Gap(Theme::Gap)
+              .Align(Ui::Align::Center)
+              .AlignSelf(Ui::Align::Center);
+        })
+          .Name("PurchaseOverlay")
+          .Background(Theme::Dim);
+  // It keeps touches from the offers behind it, also once the window is unlocked.
+  _purchaseOverlay->Get<Ui::Rect>()->SetHitArea(true);
 
   for (const auto& offer : GetObject().GetAllInChildren<BaseShopItemView>(Engine::Inactive::Include)) {
     offer->OnPurchaseStateChanged.Subscribe(*this, &ShopPopup::OnPurchaseStateChanged);
@@ -45,6 +73,18 @@ void ShopPopup::ShowTab(ShopTab tab) {
 void ShopPopup::OnPurchaseStateChanged(bool isPurchasing) {
   SetWindowInteractivityState(isPurchasing);
   _purchaseOverlay->SetActive(isPurchasing);
+  _leaveWhileWaiting->SetActive(false);
+  _patience.Kill();
+  if (isPurchasing) {
+    _patience =
+        Engine::Tweens::DelayedCall(*this, PatienceSeconds, [this] { OfferToLeave(); }).IgnoreTimeScale();
+  }
+}
+
+// A store may take days to settle a payment, and the manager grants it whenever it comes.
+void ShopPopup::OfferToLeave() {
+  _leaveWhileWaiting->SetActive(true);
+  SetWindowInteractivityState(false);
 }
 
 }  // namespace Brinehold

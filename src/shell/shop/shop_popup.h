@@ -6,7 +6,8 @@ namespace Brinehold {
 
 class IShopTab;
 
-// Gem packs and special offers. It is locked while a purchase runs.
+// Gem packs and special offers. It is locked while a purchase runs, until the store has been slow long enough
+// that the player may close it and leave the purchase to arrive by itself.
 class ShopPopup final : public Popup {
  public:
   static constexpr PopupType Type = PopupType::Shop;
@@ -20,11 +21,14 @@ class ShopPopup final : public Popup {
   void SpecialOffers() { ShowTab(ShopTab::SpecialOffers); }
   void ShowTab(ShopTab tab);
   void OnPurchaseStateChanged(bool isPurchasing);
+  void OfferToLeave();
 
   Ref<TabMenu> _tabMenu;
   Ref<IShopTab> _packsTab;
   Ref<IShopTab> _specialOffersTab;
   Ref<Engine::Object> _purchaseOverlay;
+  Ref<Engine::Object> _leaveWhileWaiting;
+  Engine::Tween _patience;
 };
 
 }  // namespace Brinehold

@@ -77,7 +77,7 @@ class PirateShipMission : public IMission {
                     CompletionCallback onMissionCompleted);
 
   int MissionCost() const override { return 0; }
-  int ReturnScene() const override { return SceneIndex::Exploration; }
+  int ReturnScene() const override { return SceneIndex::Game; }
 
   const PiratesActivityPreset& GetPiratesActivityPreset() const { return *_piratesActivityPreset; }
   bool IsMissionCompleted() const;

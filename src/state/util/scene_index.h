@@ -4,11 +4,11 @@
 namespace Brinehold::SceneIndex {
 
 inline constexpr int Loading = 0;
-inline constexpr int Archipelago = 1;
-inline constexpr int Exploration = 2;
+inline constexpr int Archipelago = 1;  // The hub.
+inline constexpr int Game = 2;         // The exploration map.
 inline constexpr int MapSaga = 3;
-inline constexpr int SeaBattle = 4;
-inline constexpr int LandBattle = 5;
-inline constexpr int Tutorial = 6;
+inline constexpr int MissionSeaBattle = 4;
+inline constexpr int MissionLandBattle = 5;
+inline constexpr int Tutorial = 6;  // The first voyage.
 
 }  // namespace Brinehold::SceneIndex
