@@ -1,7 +1,9 @@
 #include "engine/scene/world.h"
 #include "exploration/activities/floating_chest.h"
+#include "exploration/activities/survivor.h"
 #include "exploration/mini_games/mini_games_manager.h"
 #include "support/played_game.h"
+#include "support/test_quests.h"
 
 namespace Brinehold {
 namespace {
@@ -55,6 +57,27 @@ TEST_F(MiniGames, FishingGivesTheStageBackAtBothOfItsEnds) {
     EXPECT_FALSE(Manager().IsBusy()) << outcome;
     if (PopupManager::IsRewardsViewOpened()) Play("tap @SkipAllButton\ntap \"Tap to continue\"");
   }
+}
+
+// Only an answer gives the survivor up; a notice closed another way leaves it to be tried again.
+TEST_F(MiniGames, ASurvivorMetWithAFullCabinIsGivenUpOnlyWhenTheNoticeIsAnswered) {
+  while (TestGame::Ships().GetShip().GetFreeSpotsCount() > 0)
+    TestGame::Services().OnQuestAccepted(TestQuests::Escort("bay"));
+  Play(R"(spawn survivor
+          tap @Survivor
+          expect "Cabin Full"
+          tap @InfoPopup/CloseButton
+          wait 1)");
+  const Ref<Survivor> survivor = FindFirst<Survivor>();
+  ASSERT_TRUE(survivor);
+  EXPECT_TRUE(survivor->IsInteractable());
+
+  Play(R"(tap @Survivor
+          tap "OK"
+          wait 1)");
+  ASSERT_TRUE(survivor) << "It stays afloat until the ship has sailed away from it";
+  EXPECT_FALSE(survivor->IsInteractable());
+  EXPECT_FALSE(Manager().IsBusy());
 }
 
 }  // namespace

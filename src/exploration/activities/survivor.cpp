@@ -7,6 +7,7 @@
 #include "state/data/common_game_assets.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/ship_service.h"
+#include "state/util/constants.h"
 
 namespace Brinehold {
 
@@ -33,8 +34,8 @@ void Survivor::OnActivityClicked() {
     ExplorationActivityWithMiniGame::OnActivityClicked();
     return;
   }
-  InfoPopup::Ask(*this, {.Title = "Cabin Full",
-                         .Message = "The cabin is already full. You can't take another passenger.",
+  InfoPopup::Ask(*this, {.Title = Constants::ShipsCabinFullPopupTitle,
+                         .Message = Constants::ShipsCabinPopupMessage,
                          .OnConfirmed = [this] { OnShipsCabinFull(); }});
 }
 
