@@ -50,7 +50,7 @@ TEST_F(CrewScreens, TheGunsTakeTwoAndTheCabinsLimitTheRest) {
           tap @AvailableCrewList/fizz_tinder)");
   DoubleTap("BuyButton");
   EXPECT_EQ(Aboard().size(), 2u);
-  Play("expect \"There is nobody more to hire.\"\ntap @CrewHirePopup/CloseButton");
+  Play("expect \"Both places at the guns are taken.\"\ntap @CrewHirePopup/CloseButton");
 
   while (TestGame::Ships().HasSpaceInCabin()) Play("grant crew hob_cutler");
   const int64_t gold = TestGame::Gold();
