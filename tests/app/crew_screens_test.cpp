@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "state/util/constants.h"
 #include "support/played_game.h"
+#include "support/test_quests.h"
 
 namespace Brinehold {
 namespace {
@@ -50,7 +53,7 @@ TEST_F(CrewScreens, TheGunsTakeTwoAndTheCabinsLimitTheRest) {
           tap @AvailableCrewList/fizz_tinder)");
   DoubleTap("BuyButton");
   EXPECT_EQ(Aboard().size(), 2u);
-  Play("expect \"There is nobody more to hire.\"\ntap @CrewHirePopup/CloseButton");
+  Play("expect \"Both places at the guns are taken.\"\ntap @CrewHirePopup/CloseButton");
 
   while (TestGame::Ships().HasSpaceInCabin()) Play("grant crew hob_cutler");
   const int64_t gold = TestGame::Gold();
@@ -85,6 +88,30 @@ TEST_F(CrewScreens, ASkillIsRaisedOnceATapUpToItsHighestLevel) {
   Restart();
   EXPECT_EQ(TestGame::Crews().GetCrew().AvailableSkillPoints(), 2);
   EXPECT_GT(TestGame::Ships().GetShip().GetTotalCabinsCapacity(), cabins);
+}
+
+TEST_F(CrewScreens, TheCabinBarSharesThePlacesAndGrowsWithTheQuarters) {
+  Play("grant crew hob_cutler\ngrant crew bram_oakarm");
+  TestGame::Services().OnQuestAccepted(TestQuests::Escort("home"));
+  const int places = TestGame::Ships().GetShip().GetTotalCabinsCapacity();
+  const auto bar = [](int total, int free) {
+    return fmt::format(R"(expect @CabinCapacityText "3/{}"
+                          expect @CrewCapacityText "2"
+                          expect @PassengersCapacityText "1"
+                          expect @FreeCapacityText "{}")",
+                       total, free);
+  };
+  Play("tap @Archipelago\ntap @CrewButton\n" + bar(places, places - 3));
+
+  // No button reaches the skills while the crew is shown, but a skill may rise all the same.
+  TestGame::Crews()
+      .GetCrew()
+      .GetCaptainSkills()
+      .LeadershipSkills.at(LeadershipSkillType::AdditionalQuarters)
+      .UpgradeSkill();
+  const int morePlaces = TestGame::Ships().GetShip().GetTotalCabinsCapacity();
+  ASSERT_GT(morePlaces, places);
+  Play(bar(morePlaces, morePlaces - 3));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "platform/device.h"
 #include "screens/hub/archipelago_menu.h"
+#include "screens/ship/render_manager.h"
+#include "screens/ship/ship_renderer.h"
 #include "shell/hud/hud_events.h"
+#include "support/near.h"
 #include "support/played_game.h"
 
 namespace Brinehold {
@@ -56,6 +61,27 @@ TEST_F(Harbour, AShipIsBoughtOncePaintedAndLeftAgain) {
   EXPECT_TRUE(TestGame::Ships().IsShipPurchased("galleon"));
   EXPECT_EQ(TestGame::Ships().GetCurrentSelectedShipId(), "sloop");
   EXPECT_EQ(TestGame::Ships().GetShip().ShipBodyColor(), "#0000FFFF");
+}
+
+TEST_F(Harbour, EachShipIsFilmedFromBehindAndAboveIntoASquareAsHighAsTheScreen) {
+  const int side = Engine::CurrentDevice().Screen.Height();
+  ShipRenderer& stage = RenderManager::Instance().GetShipRenderer();
+  for (const char* shipId : {"sloop", "galleon"}) {
+    stage.StartShowingTheRender(shipId);
+    const Engine::Object& lens = stage.GetObject().GetInChildren<Engine::Camera>()->GetObject();
+    // The last, since the ship shown before is only destroyed at the end of the frame.
+    const Engine::Bounds bounds =
+        stage.GetObject().Find("ShipPosition")->GetAllInChildren<Engine::MeshRenderer>().back()->GetBounds();
+    const Engine::Vec3 center = bounds.Center();
+    const Engine::Vec3 halfSize = bounds.Size() / 2.0f;
+
+    // Twice the ship's height above its middle and 3.6 half-lengths behind it, facing it, then lifted by 7.
+    const Engine::Vec3 aim{lens.Position().x, center.y + 2 * halfSize.y, center.z - 2 * halfSize.z * 1.8f};
+    const Engine::Vec3 facing = glm::normalize(center - aim);
+    EXPECT_THAT(lens.Position(), Engine::IsNear(aim.x, aim.y + 7, aim.z, 0.01f)) << shipId;
+    EXPECT_THAT(lens.Forward(), Engine::IsNear(facing.x, facing.y, facing.z)) << shipId;
+    EXPECT_EQ(RenderManager::Instance().GetRenderTexture()->Size(), Engine::Vec2(side, side));
+  }
 }
 
 TEST_F(Harbour, PeopleAndThenCargoMustFitIntoTheNewShip) {

@@ -15,13 +15,20 @@ constexpr int Columns = 5;
 constexpr float DetailsHeight = 470;
 constexpr float RoleIconSize = 220;
 constexpr size_t CanoneerPlaces = 2;
+constexpr char NobodyForHireText[] = "There is nobody more to hire.";
+constexpr char GunsMannedText[] = "Both places at the guns are taken.";
+
+bool AreTheGunsManned(CrewMemberType role) {
+  return role == CrewMemberType::Canoneer &&
+         Crews().GetCrew().GetCrewMembersPlayerHaveByType(role).size() >= CanoneerPlaces;
+}
 
 // An officer is one of a kind; of the other roles there are many alike.
 Crew::Presets CandidatesFor(CrewMemberType role) {
   const Crew& crew = Crews().GetCrew();
   switch (role) {
     case CrewMemberType::Canoneer:
-      if (crew.GetCrewMembersPlayerHaveByType(role).size() >= CanoneerPlaces) return {};
+      if (AreTheGunsManned(role)) return {};
       [[fallthrough]];
     case CrewMemberType::Seeker:
     case CrewMemberType::Rower:
@@ -43,7 +50,7 @@ void CrewHirePopup::Build(Kit& ui) {
     _cabinStatsTile = ui.View<CabinStatsTile>();
     ui.List({}, [&] {
       _owned = BuildRoster(ui, "Aboard", "CrewMembersList", "Nobody has this job yet.");
-      _available = BuildRoster(ui, "For hire", "AvailableCrewList", "There is nobody more to hire.");
+      _available = BuildRoster(ui, "For hire", "AvailableCrewList", NobodyForHireText);
     });
     ui.Stack([&] { BuildDetails(ui); }).MinHeight(DetailsHeight);
   });
@@ -89,6 +96,7 @@ void CrewHirePopup::ListMembers() {
   ListOwned();
   ListAvailable();
   for (Roster* roster : {&_owned, &_available}) roster->NoContent->SetActive(roster->Tiles.Count() == 0);
+  _available.NoContent->SetText(AreTheGunsManned(_crewMemberType) ? GunsMannedText : NobodyForHireText);
   Select(nullptr);
 }
 
