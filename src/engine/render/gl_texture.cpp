@@ -4,13 +4,8 @@
 
 namespace Engine::Gpu {
 
-void BindTexture(int unit, unsigned name) {
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, name);
-}
-
 void CreateTexture(GpuHandle& handle, int unit, Sampling sampling) {
-  BindTexture(unit, handle.Create());
+  ChangeTexture(unit, handle.Create());
   const GLint wrap = sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

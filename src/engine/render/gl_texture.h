@@ -5,8 +5,6 @@
 // The GL calls that all kinds of texture share.
 namespace Engine::Gpu {
 
-void BindTexture(int unit, unsigned name);
-
 // Makes a texture with smooth filtering and no storage yet, and leaves it bound to the unit.
 void CreateTexture(GpuHandle& handle, int unit, Sampling sampling);
 

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -12,11 +15,24 @@ struct DroppedObject {
   GLuint Name;
 };
 
+// What the context was last told, so that a call that would change nothing is left out: in a browser each
+// call crosses into the page and is checked there, which costs more than the drawing it asks for.
+// Forgotten at the start of each frame, in case something else spoke to the context in between, and
+// before the dropped objects are deleted, whose names may then be given to new ones.
+struct Shadow {
+  std::optional<Gpu::State> Applied;
+  std::optional<unsigned> Program;
+  std::optional<unsigned> VertexArray;
+  std::optional<int> ActiveUnit;
+  std::array<std::optional<unsigned>, 16> Textures;
+};
+
 // GL has one current context to a thread, and so has this bookkeeping.
 struct ContextState {
   uint32_t Serial = 1;
   std::vector<DroppedObject> Dropped;
   DrawStatistics Statistics;
+  Shadow Known;
 };
 ContextState context;
 
@@ -37,7 +53,8 @@ void Delete(const DroppedObject& object) {
   }
 }
 
-void SetEnabled(GLenum capability, bool isEnabled) {
+void SetEnabled(GLenum capability, bool isEnabled, std::optional<bool> wasEnabled) {
+  if (wasEnabled == isEnabled) return;
   if (isEnabled) {
     glEnable(capability);
   } else {
@@ -85,6 +102,7 @@ namespace Gpu {
 bool HasContext() { return glGetString(GL_VERSION) != nullptr; }
 
 void BeginFrame() {
+  context.Known = {};
   for (const DroppedObject& object : context.Dropped) Delete(object);
   context.Dropped.clear();
   context.Statistics = {};
@@ -93,20 +111,53 @@ void BeginFrame() {
 void ForgetContext() {
   ++context.Serial;
   context.Dropped.clear();
+  context.Known = {};
 }
 
 void SetState(const State& state) {
-  SetEnabled(GL_BLEND, state.Blend != Blending::None);
-  glBlendEquation(state.Blend == Blending::Brightest ? GL_MAX : GL_FUNC_ADD);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const std::optional<State> was = std::exchange(context.Known.Applied, state);
+  const auto wasEnabled = [&](auto isOn) { return was ? std::optional<bool>(isOn(*was)) : std::nullopt; };
+  const auto blends = [](const State& some) { return some.Blend != Blending::None; };
+  const auto tests = [](const State& some) { return some.Depths != Depth::Ignore; };
+  const auto offsets = [](const State& some) { return some.DepthBias != 0; };
+  const auto culls = [](const State& some) { return some.HidesBackFaces; };
 
-  SetEnabled(GL_DEPTH_TEST, state.Depths != Depth::Ignore);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(state.Depths == Depth::TestAndWrite);
-  SetEnabled(GL_POLYGON_OFFSET_FILL, state.DepthBias != 0);
-  glPolygonOffset(state.DepthBias, state.DepthBias);
+  SetEnabled(GL_BLEND, blends(state), wasEnabled(blends));
+  if (!was) {
+    // The same for every state.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+  }
+  if (!was || (was->Blend == Blending::Brightest) != (state.Blend == Blending::Brightest)) {
+    glBlendEquation(state.Blend == Blending::Brightest ? GL_MAX : GL_FUNC_ADD);
+  }
 
-  SetEnabled(GL_CULL_FACE, state.HidesBackFaces);
+  SetEnabled(GL_DEPTH_TEST, tests(state), wasEnabled(tests));
+  if (!was || (was->Depths == Depth::TestAndWrite) != (state.Depths == Depth::TestAndWrite)) {
+    glDepthMask(state.Depths == Depth::TestAndWrite);
+  }
+  SetEnabled(GL_POLYGON_OFFSET_FILL, offsets(state), wasEnabled(offsets));
+  if (!was || was->DepthBias != state.DepthBias) glPolygonOffset(state.DepthBias, state.DepthBias);
+
+  SetEnabled(GL_CULL_FACE, culls(state), wasEnabled(culls));
+}
+
+void UseProgram(unsigned name) {
+  if (std::exchange(context.Known.Program, name) != name) glUseProgram(name);
+}
+
+void BindVertexArray(unsigned name) {
+  if (std::exchange(context.Known.VertexArray, name) != name) glBindVertexArray(name);
+}
+
+void BindTexture(int unit, unsigned name) {
+  if (context.Known.Textures.at(unit) != name) ChangeTexture(unit, name);
+}
+
+void ChangeTexture(int unit, unsigned name) {
+  Shadow& known = context.Known;
+  if (std::exchange(known.ActiveUnit, unit) != unit) glActiveTexture(GL_TEXTURE0 + unit);
+  if (std::exchange(known.Textures.at(unit), name) != name) glBindTexture(GL_TEXTURE_2D, name);
 }
 
 void CountDraw(int triangles) {

@@ -53,7 +53,14 @@ void BeginFrame();
 // Empties every handle without touching GL.
 void ForgetContext();
 
+// These leave out a call that would change nothing.
 void SetState(const State& state);
+void UseProgram(unsigned name);
+void BindVertexArray(unsigned name);
+// For drawing: another unit may stay the active one.
+void BindTexture(int unit, unsigned name);
+// Also makes the unit the active one, for a call that changes the texture.
+void ChangeTexture(int unit, unsigned name);
 
 void CountDraw(int triangles);
 DrawStatistics Statistics();

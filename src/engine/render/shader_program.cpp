@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -52,26 +53,40 @@ ShaderProgram::ShaderProgram(const std::string& vertexName, const std::string& f
 
 bool ShaderProgram::Use() {
   if (!_program) _isUsable = Build();
-  if (_isUsable) glUseProgram(_program.Name());
+  if (_isUsable) Gpu::UseProgram(_program.Name());
   return _isUsable;
 }
 
-void ShaderProgram::Set(std::string_view name, int value) { glUniform1i(Location(name), value); }
-void ShaderProgram::Set(std::string_view name, float value) { glUniform1f(Location(name), value); }
-void ShaderProgram::Set(std::string_view name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
-void ShaderProgram::Set(std::string_view name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
-void ShaderProgram::Set(std::string_view name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
+void ShaderProgram::Set(std::string_view name, int value) {
+  if (const auto location = Changed(name, value)) glUniform1i(*location, value);
+}
+
+void ShaderProgram::Set(std::string_view name, float value) {
+  if (const auto location = Changed(name, value)) glUniform1f(*location, value);
+}
+
+void ShaderProgram::Set(std::string_view name, Vec2 value) {
+  if (const auto location = Changed(name, value)) glUniform2fv(*location, 1, &value.x);
+}
+
+void ShaderProgram::Set(std::string_view name, Vec3 value) {
+  if (const auto location = Changed(name, value)) glUniform3fv(*location, 1, &value.x);
+}
+
+void ShaderProgram::Set(std::string_view name, Vec4 value) {
+  if (const auto location = Changed(name, value)) glUniform4fv(*location, 1, &value.x);
+}
 
 void ShaderProgram::Set(std::string_view name, Color value) {
-  glUniform4f(Location(name), value.R, value.G, value.B, value.A);
+  if (const auto location = Changed(name, value)) glUniform4f(*location, value.R, value.G, value.B, value.A);
 }
 
 void ShaderProgram::Set(std::string_view name, const Mat4& value) {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+  if (const auto location = Changed(name, value)) glUniformMatrix4fv(*location, 1, GL_FALSE, &value[0].x);
 }
 
 bool ShaderProgram::Build() {
-  _locations.clear();
+  _uniforms.clear();
   const GLuint program = _program.Create();
   if (!Attach(GL_VERTEX_SHADER, _vertexFile) || !Attach(GL_FRAGMENT_SHADER, _fragmentFile)) return false;
 
@@ -105,13 +120,22 @@ bool ShaderProgram::Attach(unsigned stage, const std::string& file) {
   return isCompiled;
 }
 
-int ShaderProgram::Location(std::string_view name) {
-  auto known = _locations.find(name);
-  if (known == _locations.end()) {
+ShaderProgram::Uniform& ShaderProgram::Find(std::string_view name) {
+  auto known = _uniforms.find(name);
+  if (known == _uniforms.end()) {
     const std::string text(name);
-    known = _locations.emplace(text, glGetUniformLocation(_program.Name(), text.c_str())).first;
+    known = _uniforms.emplace(text, Uniform{glGetUniformLocation(_program.Name(), text.c_str())}).first;
   }
   return known->second;
+}
+
+std::optional<int> ShaderProgram::Changed(std::string_view name, std::span<const std::byte> value) {
+  Uniform& uniform = Find(name);
+  if (uniform.Location < 0 ||
+      std::equal(uniform.Value.begin(), uniform.Value.end(), value.begin(), value.end()))
+    return std::nullopt;
+  uniform.Value.assign(value.begin(), value.end());
+  return uniform.Location;
 }
 
 }  // namespace Engine

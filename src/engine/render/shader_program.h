@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/gpu.h"
@@ -22,7 +25,8 @@ class ShaderProgram {
   // Needs a current context.
   bool Use();
 
-  // These set a uniform of the program, which must be in use. A sampler takes its unit as an int.
+  // These set a uniform of the program, which must be in use. A sampler takes its unit as an int. The
+  // program keeps its uniforms while others are in use, so a value that it has already is not sent again.
   void Set(std::string_view name, int value);
   void Set(std::string_view name, float value);
   void Set(std::string_view name, Vec2 value);
@@ -34,13 +38,24 @@ class ShaderProgram {
  private:
   bool Build();
   bool Attach(unsigned stage, const std::string& file);
-  int Location(std::string_view name);
+  struct Uniform {
+    int Location = -1;
+    std::vector<std::byte> Value;  // Empty until set.
+  };
+
+  Uniform& Find(std::string_view name);
+  // The uniform's location, unless it has this value already, or the shaders leave it out.
+  std::optional<int> Changed(std::string_view name, std::span<const std::byte> value);
+  template <typename Value>
+  std::optional<int> Changed(std::string_view name, const Value& value) {
+    return Changed(name, std::as_bytes(std::span{&value, 1}));
+  }
 
   std::string _vertexFile;
   std::string _fragmentFile;
   GpuHandle _program{GpuHandle::Kind::Program};
   bool _isUsable = false;
-  std::map<std::string, int, std::less<>> _locations;
+  std::map<std::string, Uniform, std::less<>> _uniforms;
 };
 
 }  // namespace Engine

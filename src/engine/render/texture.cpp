@@ -83,8 +83,8 @@ void PixelTexture::Bind(int unit) {
   const int changedRowsEnd = std::exchange(_changedRowsEnd, 0);
   if (!_handle) return Upload(_handle, unit, _pixels, _sampling);
 
-  Gpu::BindTexture(unit, _handle.Name());
-  if (changedRowsEnd == 0) return;
+  if (changedRowsEnd == 0) return Gpu::BindTexture(unit, _handle.Name());
+  Gpu::ChangeTexture(unit, _handle.Name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstChangedRow, Width(), changedRowsEnd - _firstChangedRow,
                   FormatOf(_pixels), GL_UNSIGNED_BYTE, _pixels.At(0, _firstChangedRow));
   if (_sampling.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

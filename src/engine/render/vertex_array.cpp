@@ -11,7 +11,7 @@ VertexArray::VertexArray(std::vector<VertexAttribute> attributes, size_t vertexS
 
 void VertexArray::Draw(int firstIndex, int indexCount, int instances) const {
   if (!IsUploaded() || indexCount <= 0) return;
-  glBindVertexArray(_array.Name());
+  Gpu::BindVertexArray(_array.Name());
   const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
   Gpu::CountDraw(indexCount / 3 * instances);
@@ -20,14 +20,14 @@ void VertexArray::Draw(int firstIndex, int indexCount, int instances) const {
 void VertexArray::UploadBytes(const void* vertices, size_t size, std::span<const uint32_t> indices) {
   if (!IsUploaded()) Create();
   const GLenum usage = _usage == Usage::Lasting ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-  glBindVertexArray(_array.Name());
+  Gpu::BindVertexArray(_array.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), vertices, usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
 void VertexArray::Create() {
-  glBindVertexArray(_array.Create());
+  Gpu::BindVertexArray(_array.Create());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Create());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Create());
   GLuint location = 0;

@@ -20,11 +20,17 @@ void PartTable::Upload(const DrawList& list) {
     // Floats cannot be filtered.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _rows = 0;
   }
-  Gpu::BindTexture(TextureUnit::Parts, _texture.Name());
+  Gpu::ChangeTexture(TextureUnit::Parts, _texture.Name());
   const int rows = static_cast<int>(list.Parts().size()) / DrawList::PartsPerRow;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, DrawList::PartsPerRow * TexelsPerPart, rows, 0, GL_RGBA,
-               GL_FLOAT, list.Parts().data());
+  constexpr int width = DrawList::PartsPerRow * TexelsPerPart;
+  // Making the storage anew each frame costs more than filling it, so it only grows, with room to spare.
+  if (rows > _rows) {
+    _rows = rows + rows / 2;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, _rows, 0, GL_RGBA, GL_FLOAT, nullptr);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_FLOAT, list.Parts().data());
 }
 
 void PartTable::Draw(ShaderProgram& program, const DrawBatch& batch) {

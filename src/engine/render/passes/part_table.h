@@ -16,6 +16,7 @@ class PartTable {
 
  private:
   GpuHandle _texture{GpuHandle::Kind::Texture};
+  int _rows = 0;  // That the texture has room for.
 };
 
 }  // namespace Engine
