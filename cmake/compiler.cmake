@@ -20,8 +20,10 @@ if(BRINEHOLD_WERROR)
 endif()
 
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  # The browser's own exceptions: the older kind sends every call that may throw out through JavaScript
+  # and back, which costs more than the call itself.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
 else()
   add_link_options(-fuse-ld=mold)
 endif()

@@ -42,7 +42,9 @@ build_site() {
   libraries=$(tools/web/libraries)
   use_emscripten
   say "Building the browser version"
-  quietly emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  # Optimised for speed rather than size: a slow phone's frame takes a third less work, for a program a
+  # quarter larger (250 kB more to download).
+  quietly emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DBRINEHOLD_WEB_LIBRARIES="$libraries" -DBRINEHOLD_SITE_DIR="$PWD/$1"
   build build/web
 }

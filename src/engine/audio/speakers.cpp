@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -41,11 +43,14 @@ unsigned Speakers::OpenChannel(unsigned buffer, bool loop) {
   alGenSources(1, &source);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  _channels[source] = {};
   return source;
 }
 
 void Speakers::Drive(unsigned channel, float gain, bool playing) {
-  alSourcef(channel, AL_GAIN, gain);
+  Channel& driven = _channels[channel];
+  if (std::exchange(driven.Gain, gain) != gain) alSourcef(channel, AL_GAIN, gain);
+  if (std::exchange(driven.IsPlaying, playing) == playing) return;
   ALint state = 0;
   alGetSourcei(channel, AL_SOURCE_STATE, &state);
   if (playing && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(channel);
@@ -55,6 +60,7 @@ void Speakers::Drive(unsigned channel, float gain, bool playing) {
 void Speakers::CloseChannel(unsigned channel) {
   alSourceStop(channel);
   alDeleteSources(1, &channel);
+  _channels.erase(channel);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/ogg.h"
@@ -17,13 +18,20 @@ class Speakers {
   // The buffer lasts as long as the speakers.
   unsigned Upload(const Waveform& wave);
   unsigned OpenChannel(unsigned buffer, bool loop);
+  // Tells the device only what changed: in a browser each call reaches into the page's audio graph.
   void Drive(unsigned channel, float gain, bool playing);
   void CloseChannel(unsigned channel);
 
  private:
+  struct Channel {
+    float Gain = -1;
+    bool IsPlaying = false;
+  };
+
   Speakers() = default;
 
   std::vector<unsigned> _buffers;
+  std::unordered_map<unsigned, Channel> _channels;  // As last driven.
 };
 
 }  // namespace Engine

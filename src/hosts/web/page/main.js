@@ -21,11 +21,16 @@ async function explained(work, message) {
   }
 }
 
+// A function that catches an exception in WebAssembly, which the program is built to do.
+const CATCHING_MODULE = new Uint8Array([
+  0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11,
+]);
+
 function checkBrowser() {
   const graphics = document.createElement("canvas").getContext("webgl2");
   if (!graphics) throw new Problem("Brinehold needs WebGL 2, which this browser lacks or has switched off.");
   graphics.getExtension("WEBGL_lose_context")?.loseContext();
-  if (!window.WebAssembly || !window.DecompressionStream) {
+  if (!window.WebAssembly || !WebAssembly.validate(CATCHING_MODULE) || !window.DecompressionStream) {
     throw new Problem("This browser is too old for Brinehold. Please update it.");
   }
 }
