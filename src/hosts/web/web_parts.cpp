@@ -82,7 +82,7 @@ void WebScreen::ShowKeyboard(std::string_view currentText) {
 void WebScreen::HideKeyboard() { _input.call<void>("hideKeyboard"); }
 
 void WebScreen::Fit() {
-  _screen.call<void>("fit");
+  if (!_screen.call<bool>("fit")) return;
   _width = _screen["width"].as<int>();
   _height = _screen["height"].as<int>();
   const JsValue insets = _screen["insets"];

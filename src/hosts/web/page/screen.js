@@ -37,23 +37,33 @@ export class Screen {
   #input;
   #wantsLandscape = false;
   #needsFitting = true;
+  #hasNewSize = false;
   #staysAwake = false;
   #wakeLock;
 
   constructor(canvas, input) {
     this.#canvas = canvas;
     this.#input = input;
-    this.fit();
+    this.#fitIfDue();
     addEventListener("resize", () => (this.#needsFitting = true));
     document.addEventListener("visibilitychange", () => this.keepAwake(this.#staysAwake));
     this.#askForTheWholeScreen();
   }
 
-  // Called before each frame, because a new size wipes the picture. The keyboard may shrink the window,
-  // and that must not turn the game.
+  // Called before each frame, because a new size wipes the picture. Says whether the size or the insets
+  // have changed since it was last called.
   fit() {
+    this.#fitIfDue();
+    const hasNewSize = this.#hasNewSize;
+    this.#hasNewSize = false;
+    return hasNewSize;
+  }
+
+  // The keyboard may shrink the window, and that must not turn the game.
+  #fitIfDue() {
     if (!this.#needsFitting || this.#input.isTyping) return;
     this.#needsFitting = false;
+    this.#hasNewSize = true;
 
     const { width, height, insets, isTurned } = chooseLayout(this.#wantsLandscape);
     const ratio = Math.min(devicePixelRatio, HIGHEST_PIXEL_RATIO);
@@ -70,7 +80,7 @@ export class Screen {
   setLandscape(wanted) {
     this.#wantsLandscape = wanted;
     this.#needsFitting = true;
-    this.fit();
+    this.#fitIfDue();
     this.#lockOrientation();
   }
 
