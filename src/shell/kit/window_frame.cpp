@@ -1,5 +1,7 @@
 #include "shell/kit/window_frame.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 #include "platform/device.h"
 #include "shell/kit/kit.h"
@@ -15,6 +17,8 @@ constexpr Ui::Insets PaperPadding{32, 96, 32, 36};
 
 constexpr Slab::Form RibbonForm{.Radius = 30, .Lip = 8};
 constexpr Engine::Vec2 RibbonSize{616, 144};
+// A ribbon grows with its title up to this width, which keeps its tails clear of the close button.
+constexpr float WidestRibbon = 680;
 constexpr float RibbonRise = 62;  // Above the frame.
 constexpr float TailSize = 124;
 constexpr float TailMargin = 1;  // The clear edge of the tail's picture.
@@ -66,8 +70,15 @@ void WindowFrame::BuildRibbon(Kit& ui) {
           .Padding({.Left = Theme::Gap, .Right = Theme::Gap, .Bottom = RibbonForm.Lip})
           .With<Slab>(cloth, RibbonForm);
     })
-      .Size(RibbonSize.x, RibbonSize.y)
+      .MinWidth(RibbonSize.x)
+      .MaxWidth(WidestRibbon)
+      .Height(RibbonSize.y)
       .Anchor(Anchor::Top, {0, RibbonRise});
+}
+
+void WindowFrame::SetTitle(std::string_view markup) {
+  _title->SetMaxLines(1 + static_cast<int>(std::count(markup.begin(), markup.end(), '\n')));
+  _title->SetText(markup);
 }
 
 void WindowFrame::SetMaxWidth(float width) { _content->SetMaxSize(Ui::Horizontal, width); }

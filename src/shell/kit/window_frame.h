@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/tween/tween.h"
 #include "shell/kit/kit_fwd.h"
 
@@ -16,6 +18,8 @@ class WindowFrame final : public Engine::Component {
   void SetMaxWidth(float width);
 
   Ui::Label& Title() const { return *_title; }
+  // A title keeps to one line, and shrinks to stay there, unless it breaks a line of its own.
+  void SetTitle(std::string_view markup);
   Ui::Button& CloseButton() const { return *_closeButton; }
   // The dimmed screen around the window.
   Ui::Button& Backdrop() const { return *_backdrop; }
