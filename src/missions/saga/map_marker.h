@@ -5,6 +5,10 @@
 #include "engine/ui/pointer.h"
 #include "shell/kit/kit_fwd.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Brinehold {
 
 // A piece of interface that is pinned to a place on a map. It faces the camera and keeps its size on screen,
@@ -17,8 +21,11 @@ class MapMarker final : public Engine::Component, public Ui::IDragHandler {
 
  private:
   void LateUpdate() override;
+  void FadeUnderTopBar(const Engine::Camera& camera, float pixelsPerUnit);
   // A drag is the camera's. Taking it here keeps it from ending as a click on one of the marker's buttons.
   void OnDrag(const Ui::Pointer&) override {}
+
+  Ref<Ui::CanvasGroup> _fade;
 };
 
 }  // namespace Brinehold
