@@ -37,6 +37,7 @@ class WindowFrame final : public Engine::Component {
   Ref<Ui::Button> _backdrop;
   Ref<Ui::Rect> _content;
   Ref<Ui::Rect> _body;
+  Ref<Ui::Rect> _ribbon;
   Ref<Ui::Label> _title;
   Ref<Ui::Button> _closeButton;
   Engine::Tween _spring;
