@@ -15,12 +15,17 @@ constexpr float FadeLength = 80;  // Below the top bar, in reference units.
 
 }  // namespace
 
-Object& MapMarker::Pin(Object& place, Vec3 offset, const std::function<void(Kit&)>& contents) {
+Object& MapMarker::Pin(Object& place, Vec3 offset, const std::function<void(Kit&)>& contents,
+                       AtTheEdge edge) {
   MapMarker& marker = Spawn<MapMarker>(&place);
+  marker._offset = offset;
+  marker._edge = edge;
   Object& pin = marker.GetObject();
   pin.SetLocalPosition(offset);
   Kit ui{pin};
-  marker._fade = ui.WorldCanvas(1, [&] { contents(ui); }).GetObject().Add<Ui::CanvasGroup>();
+  const auto canvas = ui.WorldCanvas(1, [&] { contents(ui); });
+  marker._board = canvas->GetRect();
+  marker._fade = canvas.GetObject().Add<Ui::CanvasGroup>();
   return pin;
 }
 
@@ -29,6 +34,7 @@ void MapMarker::LateUpdate() {
   if (!camera) return;
 
   Object& pin = GetObject();
+  pin.SetLocalPosition(_offset);
   const Object& lens = camera->GetObject();
   const float depth = std::max(glm::dot(pin.Position() - lens.Position(), lens.Forward()), camera->NearClip);
   const float metresSeen = 2 * depth * std::tan(glm::radians(camera->FieldOfView / 2));
@@ -36,7 +42,20 @@ void MapMarker::LateUpdate() {
   const float pixelsPerUnit = Ui::CanvasScaler{}.ScaleFor(screen);
   pin.SetLocalScale(metresSeen * pixelsPerUnit / screen.y);
   pin.SetRotation(lens.Rotation());
+  if (_edge == AtTheEdge::Stays) KeepOnScreen(*camera, metresSeen / screen.y, pixelsPerUnit);
   FadeUnderTopBar(*camera, pixelsPerUnit);
+}
+
+// While its place is in sight, a sign slides along the edge of the screen rather than be cut off by it.
+void MapMarker::KeepOnScreen(const Camera& camera, float metresPerPixel, float pixelsPerUnit) {
+  Object& pin = GetObject();
+  const float width = camera.PixelSize().x;
+  const float place = camera.WorldToScreen(pin.Parent()->Position()).x;
+  if (place < 0 || place > width) return;
+  const float middle = camera.WorldToScreen(pin.Position()).x;
+  const float halfWidth = (_board->Size().x / 2 + Theme::SmallGap) * pixelsPerUnit;
+  const float shift = std::max(halfWidth - middle, 0.0f) - std::max(middle + halfWidth - width, 0.0f);
+  if (shift != 0) pin.SetPosition(pin.Position() + camera.GetObject().Right() * (shift * metresPerPixel));
 }
 
 // A sign fades away as it slides under the top bar, rather than showing between its chips. It is gone by the
