@@ -11,7 +11,9 @@ namespace {
 
 using namespace Engine;
 
-constexpr float FadeLength = 80;  // Below the top bar, in reference units.
+constexpr float FadeLength = 80;  // Beside a bar, in reference units.
+// The saga's bar, with its back button, over the margin at the foot of the screen.
+constexpr float BottomBarHeight = Theme::ScreenMargin + Theme::ButtonHeight;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void MapMarker::LateUpdate() {
   pin.SetLocalScale(metresSeen * pixelsPerUnit / screen.y);
   pin.SetRotation(lens.Rotation());
   if (_edge == AtTheEdge::Stays) KeepOnScreen(*camera, metresSeen / screen.y, pixelsPerUnit);
-  FadeUnderTopBar(*camera, pixelsPerUnit);
+  FadeUnderBars(*camera, pixelsPerUnit);
 }
 
 // While its place is in sight, a sign slides along the edge of the screen rather than be cut off by it.
@@ -58,12 +60,16 @@ void MapMarker::KeepOnScreen(const Camera& camera, float metresPerPixel, float p
   if (shift != 0) pin.SetPosition(pin.Position() + camera.GetObject().Right() * (shift * metresPerPixel));
 }
 
-// A sign fades away as it slides under the top bar, rather than showing between its chips. It is gone by the
-// time its middle reaches the foot of the bar.
-void MapMarker::FadeUnderTopBar(const Camera& camera, float pixelsPerUnit) {
-  const float fromTop = camera.PixelSize().y - camera.WorldToScreen(GetObject().Position()).y;
-  const float barFoot = CurrentDevice().Screen.Insets().Top + TopBar::Height * pixelsPerUnit;
-  const float alpha = Clamp01((fromTop - barFoot) / pixelsPerUnit / FadeLength);
+// A marker fades away as it slides under the top bar or the bottom one, rather than showing between their
+// chips. It is gone by the time its middle reaches the edge of the bar.
+void MapMarker::FadeUnderBars(const Camera& camera, float pixelsPerUnit) {
+  const float height = camera.PixelSize().y;
+  const auto insets = CurrentDevice().Screen.Insets();
+  const float fromTop = height - camera.WorldToScreen(GetObject().Position()).y;
+  const float topBarFoot = insets.Top + TopBar::Height * pixelsPerUnit;
+  const float bottomBarHead = height - insets.Bottom - BottomBarHeight * pixelsPerUnit;
+  const float room = std::min(fromTop - topBarFoot, bottomBarHead - fromTop);
+  const float alpha = Clamp01(room / pixelsPerUnit / FadeLength);
   _fade->SetAlpha(alpha);
   _fade->SetInteractable(alpha > 0);
 }

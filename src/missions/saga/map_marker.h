@@ -26,7 +26,7 @@ class MapMarker final : public Engine::Component, public Ui::IDragHandler {
  private:
   void LateUpdate() override;
   void KeepOnScreen(const Engine::Camera& camera, float metresPerPixel, float pixelsPerUnit);
-  void FadeUnderTopBar(const Engine::Camera& camera, float pixelsPerUnit);
+  void FadeUnderBars(const Engine::Camera& camera, float pixelsPerUnit);
   // A drag is the camera's. Taking it here keeps it from ending as a click on one of the marker's buttons.
   void OnDrag(const Ui::Pointer&) override {}
 
