@@ -67,6 +67,27 @@ TEST_F(CrewScreens, TheGunsTakeTwoAndTheCabinsLimitTheRest) {
   EXPECT_EQ(TestGame::Gold(), gold);
 }
 
+TEST_F(CrewScreens, TwoSeekersOfOneKindAreToldApart) {
+  Play(R"(grant gold 5000
+          tap @Archipelago
+          tap @CrewButton
+          tap @AddSeeker
+          tap @AvailableCrewList/jory_quickfoot
+          tap @BuyButton
+          tap @AvailableCrewList/jory_quickfoot
+          tap @BuyButton
+          tap @CrewMembersList/jory_quickfoot_2
+          tap @UpgradeButton
+          tap @CrewUpdatePopup/UpgradeButton
+          expect "Lv. 2 Jory Quickfoot"
+          tap @CrewHirePopup/CloseButton
+          expect @CrewPopup/jory_quickfoot
+          expect @CrewPopup/jory_quickfoot_2)");
+  ASSERT_EQ(Aboard().size(), 2u);
+  EXPECT_EQ(Aboard()[0]->CurrentLevel, 1);
+  EXPECT_EQ(Aboard()[1]->CurrentLevel, 2);
+}
+
 TEST_F(CrewScreens, ASkillIsRaisedOnceATapUpToItsHighestLevel) {
   Play(R"(grant gold 1000000
           grant skill-points 9

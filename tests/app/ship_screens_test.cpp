@@ -60,7 +60,7 @@ TEST_F(Harbour, AShipIsBoughtOncePaintedAndLeftAgain) {
   EXPECT_EQ(TestGame::Gold(), gold + price);
   EXPECT_TRUE(TestGame::Ships().IsShipPurchased("galleon"));
   EXPECT_EQ(TestGame::Ships().GetCurrentSelectedShipId(), "sloop");
-  EXPECT_EQ(TestGame::Ships().GetShip().ShipBodyColor(), "#0000FFFF");
+  EXPECT_EQ(TestGame::Ships().GetShip().ShipBodyColor(), "#2D5C86FF");
 }
 
 TEST_F(Harbour, EachShipIsFilmedFromBehindAndAboveIntoASquareAsHighAsTheScreen) {

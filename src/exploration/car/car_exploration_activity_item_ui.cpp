@@ -41,7 +41,7 @@ void CarExplorationActivityItemUI::Build(Kit& ui) {
                                    .With<Ui::Shape>(Theme::White, Theme::Radius + FrameWidth);
                       _nameText = ui.Label(Style::Heading).Grow();
                       _checkMark = ui.Icon(Sprite{"shapes/check"}, CheckMarkSize).Tint(Theme::Go);
-                      _amountText = ui.Label(Style::Display).Name("AmountText").Margin({.Right = Theme::Gap});
+                      _amountText = ui.Label(Style::Heading).Name("AmountText").Margin({.Right = Theme::Gap});
                     })
                       .Name("SelectButton")
                       .With<Ui::Button>()

@@ -16,7 +16,11 @@ class ExplorationButton final : public Engine::Component {
 
  private:
   void OnClick();
+  Engine::Routine ShowModesOnceInitialized();
+  void ShowModes();
   static void OnModeSelected(ExplorationMode mode);
+
+  Engine::RoutineHandle _waitForBearings;
 };
 
 }  // namespace Brinehold

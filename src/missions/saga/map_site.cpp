@@ -42,14 +42,15 @@ void MapSite::Assemble() {
   _zoneEffect = Spawn<ParticleSystem>(&site, Glitter);
   _zoneEffect->GetObject().SetLocalPosition(Axis::Up * (Radius / 2));
 
-  MapMarker::Pin(site, _markerOffset, [&](Kit& ui) {
+  const auto sign = [&](Kit& ui) {
     ui.Column([&] {
         BuildNamePlate(ui);
         _goods = ui.Stack([&] { BuildGoods(ui); });
       })
         .Gap(Theme::SmallGap)
         .Align(Ui::Align::Center);
-  });
+  };
+  MapMarker::Pin(site, _markerOffset, sign, MapMarker::AtTheEdge::Stays);
 }
 
 void MapSite::BuildNamePlate(Kit& ui) {

@@ -10,6 +10,7 @@
 #include "state/services/general_services_manager.h"
 #include "state/services/sounds_manager.h"
 #include "state/util/constants.h"
+#include "state/util/helper_extensions.h"
 
 namespace Brinehold {
 namespace {
@@ -51,8 +52,10 @@ void RegionPopup::BuildAnswer(Kit& ui, int answerId) {
 void RegionPopup::ShowPopup(const MapSagaIslandRegion& region) {
   _story = &region.Story;
   _picture->SetSprite(Sprite{region.SpecialAreaAddress()});
-  _titleText->SetText(fmt::format("<color={}>{} {}</color>", region.GetRegionHexColorRarity(), RegionText,
-                                  region.RegionName));
+  // The region's rarity colour, deepened to be read on paper like the rarities of goods.
+  const Engine::Color ink = Theme::AsInk(CommonGameAssets::GetRarityColor(region.RegionRarity));
+  _titleText->SetText(fmt::format("<color={}>{} {}</color>", HelperExtensions::ConvertToHexColorString(ink),
+                                  RegionText, region.RegionName));
   _storyText->SetText(_story->Story);
   for (size_t answerId = 0; answerId < _quizAnswerButtons.size(); ++answerId)
     _quizAnswerButtons[answerId]->SetIcon(_story->QuizData.at(answerId));

@@ -108,6 +108,7 @@ void CrewHirePopup::ListOwned() {
       _detailsTile->SetOwned(member);
     });
   });
+  CrewMemberTile::NameApart(_owned.Tiles);
 }
 
 void CrewHirePopup::ListAvailable() {

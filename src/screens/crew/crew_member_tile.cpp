@@ -1,5 +1,9 @@
 #include "screens/crew/crew_member_tile.h"
 
+#include <fmt/core.h>
+
+#include <map>
+
 #include "screens/crew/crew_hire_popup.h"
 #include "screens/crew/crew_looks.h"
 #include "shell/kit/kit.h"
@@ -66,6 +70,15 @@ void CrewMemberTile::SetCaption(std::string_view text) {
 }
 
 void CrewMemberTile::SetSelected(bool isSelected) { _button->SetTone(isSelected ? Tone::Gold : Tone::Wood); }
+
+void CrewMemberTile::NameApart(const TileList<CrewMemberTile>& tiles) {
+  std::map<std::string, int, std::less<>> seen;
+  for (const auto& tile : tiles) {
+    Engine::Object& button = tile->_button->GetObject();
+    const int copy = ++seen[button.Name()];
+    if (copy > 1) button.SetName(fmt::format("{}_{}", button.Name(), copy));
+  }
+}
 
 void CrewMemberTile::ButtonClick() {
   if (_onClickAction) {

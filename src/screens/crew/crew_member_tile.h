@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "shell/kit/kit_fwd.h"
+#include "shell/kit/tile_list.h"
 #include "state/data/crew_member_preset.h"
 
 namespace Brinehold {
@@ -22,6 +23,10 @@ class CrewMemberTile final : public Engine::Component {
   // Markup under the picture. There is none until this is called.
   void SetCaption(std::string_view text);
   void SetSelected(bool isSelected);
+
+  // Sailors of one kind in one list are told apart by their names: the first takes the id, the next ones
+  // "jory_quickfoot_2", "jory_quickfoot_3" and so on.
+  static void NameApart(const TileList<CrewMemberTile>& tiles);
 
  private:
   void Assign(CrewMemberType type, const Ship& ship, Engine::Action action);

@@ -57,6 +57,7 @@ void CrewPopup::SetCrewMemberSlots() {
   _fixedSlots.Clear();
   for (const CrewMemberType role : Enums::GetSingleSlotCrewMemberTypes()) SetFixedSlots(role, 1);
   for (const CrewMemberType role : Enums::GetDualSlotCrewMemberTypes()) SetFixedSlots(role, 2);
+  CrewMemberTile::NameApart(_fixedSlots);
   for (auto& [role, list] : _openLists) SetMultiSlots(role, list);
 }
 
@@ -78,6 +79,7 @@ void CrewPopup::SetMultiSlots(CrewMemberType role, OpenList& list) {
   list.Tiles.Show(
       Crews().GetCrew().GetCrewMembersPlayerHaveByType(role),
       [this](CrewMemberTile& tile, const auto& member) { tile.Set(*member->CrewMemberPreset, *_ship); });
+  CrewMemberTile::NameApart(list.Tiles);
   list.AddNewTile->SetAsLastSibling();
 }
 

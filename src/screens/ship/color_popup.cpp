@@ -16,15 +16,16 @@ constexpr int Columns = 5;
 constexpr float SwatchSize = 156;
 constexpr float ColorStep = 1.0f / 255;  // A colour is saved with one byte to a channel.
 
+// The ten paints of a shipwright's yard, in the warm tones of the rest of the game: bright primaries would
+// look like plastic on a wooden hull. Only brown is the hull's own colour before it is painted.
 constexpr struct {
   const char* Name;
   Color Value;
 } Paints[] = {
-    {"Red", {1, 0, 0, 1}},           {"Green", {0, 1, 0, 1}},
-    {"Blue", {0, 0, 1, 1}},          {"Yellow", {1, 235 * ColorStep, 4 * ColorStep, 1}},
-    {"Cyan", {0, 1, 1, 1}},          {"Magenta", {1, 0, 1, 1}},
-    {"Black", {0, 0, 0, 1}},         {"White", {1, 1, 1, 1}},
-    {"Gray", {0.5f, 0.5f, 0.5f, 1}}, {"Brown", Constants::Brown},
+    {"Red", Color::Hex(0xB5412E)},    {"Green", Color::Hex(0x3F8A4B)}, {"Blue", Color::Hex(0x2D5C86)},
+    {"Yellow", Color::Hex(0xE2A634)}, {"Cyan", Color::Hex(0x2A97A3)},  {"Magenta", Color::Hex(0x8C4670)},
+    {"Black", Color::Hex(0x2B2118)},  {"White", Color::Hex(0xF1E4C6)}, {"Gray", Color::Hex(0x8A8275)},
+    {"Brown", Constants::Brown},
 };
 
 bool IsOnTheHull(Color paint) {

@@ -46,7 +46,7 @@ Node<Slab> AsCard(Node<Ui::FlowLayout> layout) {
 
 Node<WindowFrame> Kit::Window(std::string_view title, const Ui::Contents& contents) {
   WindowFrame& window = *View<WindowFrame>();
-  window.Title().SetText(title);
+  window.SetTitle(title);
   Inside(window.Body().GetObject(), contents);
   return Node<WindowFrame>{window, &window.Body()};
 }

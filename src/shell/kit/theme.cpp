@@ -99,7 +99,7 @@ TextStyle TextStyleOf(Style style) {
     case Style::Banner:
       return Fitted(InTitleFace(Outlined(104, Navy)), 2);
     case Style::Title:
-      return Fitted(InTitleFace(Outlined(62, Color::Hex(0x8C2718))), 2);
+      return Fitted(InTitleFace(Outlined(62, Color::Hex(0x8C2718))), 1);
     case Style::Button:
       return Fitted(Outlined(46, Ink), 1);
     case Style::Hud:

@@ -1,5 +1,7 @@
 #include "shell/kit/window_frame.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 #include "platform/device.h"
 #include "shell/kit/kit.h"
@@ -15,6 +17,9 @@ constexpr Ui::Insets PaperPadding{32, 96, 32, 36};
 
 constexpr Slab::Form RibbonForm{.Radius = 30, .Lip = 8};
 constexpr Engine::Vec2 RibbonSize{616, 144};
+// A ribbon grows with its title up to this width, or less where the close button leaves less room.
+constexpr float WidestRibbon = 680;
+constexpr float CloseButtonRoom = Theme::TouchSize + Theme::SmallGap;
 constexpr float RibbonRise = 62;  // Above the frame.
 constexpr float TailSize = 124;
 constexpr float TailMargin = 1;  // The clear edge of the tail's picture.
@@ -53,24 +58,32 @@ void WindowFrame::Build(Kit& ui) {
 void WindowFrame::BuildRibbon(Kit& ui) {
   const Theme::Shades cloth = Theme::ShadesOf(Tone::Coral);
   const auto tail = [&] { return ui.Image("shapes/ribbon_tail").Size(TailSize).Tint(cloth.Lip); };
-  ui.Stack([&] {
-      ui.Shape(cloth.Lip)
-          .Anchors(Anchor::BottomLeft, Anchor::BottomRight)
-          .Pivot(Anchor::Bottom)
-          .Height(TailSize / 2)
-          .Offset(0, TailOffset.y + TailMargin);
-      tail().Anchor(Anchor::BottomLeft, {-TailOffset.x, TailOffset.y});
-      tail().Anchor(Anchor::BottomRight, TailOffset).Pivot(Anchor::TopLeft).Rotate(180);
-      ui.Stack(
-            [&] { _title = ui.Label(Style::Title).Name("TitleText").Height(RibbonSize.y - RibbonForm.Lip); })
-          .Padding({.Left = Theme::Gap, .Right = Theme::Gap, .Bottom = RibbonForm.Lip})
-          .With<Slab>(cloth, RibbonForm);
-    })
-      .Size(RibbonSize.x, RibbonSize.y)
-      .Anchor(Anchor::Top, {0, RibbonRise});
+  const auto ribbon = [&] {
+    ui.Shape(cloth.Lip)
+        .Anchors(Anchor::BottomLeft, Anchor::BottomRight)
+        .Pivot(Anchor::Bottom)
+        .Height(TailSize / 2)
+        .Offset(0, TailOffset.y + TailMargin);
+    tail().Anchor(Anchor::BottomLeft, {-TailOffset.x, TailOffset.y});
+    tail().Anchor(Anchor::BottomRight, TailOffset).Pivot(Anchor::TopLeft).Rotate(180);
+    ui.Stack([&] { _title = ui.Label(Style::Title).Name("TitleText").Height(RibbonSize.y - RibbonForm.Lip); })
+        .Padding({.Left = Theme::Gap, .Right = Theme::Gap, .Bottom = RibbonForm.Lip})
+        .With<Slab>(cloth, RibbonForm);
+  };
+  _ribbon = ui.Stack(ribbon).Height(RibbonSize.y).Anchor(Anchor::Top, {0, RibbonRise});
 }
 
-void WindowFrame::SetMaxWidth(float width) { _content->SetMaxSize(Ui::Horizontal, width); }
+void WindowFrame::SetTitle(std::string_view markup) {
+  _title->SetMaxLines(1 + static_cast<int>(std::count(markup.begin(), markup.end(), '\n')));
+  _title->SetText(markup);
+}
+
+void WindowFrame::SetMaxWidth(float width) {
+  _content->SetMaxSize(Ui::Horizontal, width);
+  const float widestRibbon = std::min(WidestRibbon, width - 2 * (CloseButtonOffset.x + CloseButtonRoom));
+  _ribbon->SetMinSize(Ui::Horizontal, std::min(RibbonSize.x, widestRibbon));
+  _ribbon->SetMaxSize(Ui::Horizontal, widestRibbon);
+}
 
 void WindowFrame::OnEnable() {
   _spring.Kill();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/tween/tween.h"
 #include "shell/kit/kit_fwd.h"
 
@@ -16,6 +18,8 @@ class WindowFrame final : public Engine::Component {
   void SetMaxWidth(float width);
 
   Ui::Label& Title() const { return *_title; }
+  // A title keeps to one line, and shrinks to stay there, unless it breaks a line of its own.
+  void SetTitle(std::string_view markup);
   Ui::Button& CloseButton() const { return *_closeButton; }
   // The dimmed screen around the window.
   Ui::Button& Backdrop() const { return *_backdrop; }
@@ -33,6 +37,7 @@ class WindowFrame final : public Engine::Component {
   Ref<Ui::Button> _backdrop;
   Ref<Ui::Rect> _content;
   Ref<Ui::Rect> _body;
+  Ref<Ui::Rect> _ribbon;
   Ref<Ui::Label> _title;
   Ref<Ui::Button> _closeButton;
   Engine::Tween _spring;

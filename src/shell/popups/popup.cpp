@@ -27,7 +27,7 @@ WindowFrame& Popup::BuildWindow(Kit& ui, std::string_view title, const Engine::A
   return *_window;
 }
 
-void Popup::SetTitle(std::string_view markup) { _window->Title().SetText(markup); }
+void Popup::SetTitle(std::string_view markup) { _window->SetTitle(markup); }
 
 void Popup::InitPopup() {
   if (std::exchange(_isOpen, true)) return;

@@ -1,16 +1,10 @@
 #include "state/data/map_saga_presets.h"
 
-#include "state/data/common_game_assets.h"
 #include "state/model/rewards_manager.h"
 #include "state/util/collections_extensions.h"
-#include "state/util/helper_extensions.h"
 #include "state/util/text_extensions.h"
 
 namespace Brinehold {
-
-std::string MapSagaIslandRegion::GetRegionHexColorRarity() const {
-  return HelperExtensions::ConvertToHexColorString(CommonGameAssets::GetRarityColor(RegionRarity));
-}
 
 std::vector<MissionObjective> MapSagaLevelData::GetMissionObjectives() const {
   std::vector<MissionObjective> objectives = {MainObjective};

@@ -36,8 +36,6 @@ struct MapSagaIslandRegion {
   const char* SpecialAreaAddress() const {
     return SpecialAreaInRegion == SpecialArea::Village ? "saga/village" : "saga/plantation";
   }
-  // "#RRGGBBAA", for a colour tag.
-  std::string GetRegionHexColorRarity() const;
 };
 
 struct LandMissionEnemiesData {

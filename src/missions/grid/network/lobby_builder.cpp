@@ -17,7 +17,7 @@ constexpr float BackdropAlpha = 0.55f, LockedAlpha = 0.3f;
 constexpr float GlossInset = 9, GlossHeight = 40;
 
 constexpr TextStyle HeadingStyle{.Size = 46, .MinSize = 30, .MaxLines = 1, .Tint = Ink};
-constexpr TextStyle NoteStyle{.Size = 36, .Tint = MutedInk};
+constexpr TextStyle NoteStyle{.Size = 40, .Tint = MutedInk};
 constexpr TextStyle ButtonStyle{.Size = 44,
                                 .MaxLines = 1,
                                 .Align = Alignment::Center,
@@ -137,7 +137,7 @@ Ui::Node<Ui::Toggle> LobbyBuilder::Checkbox(std::string_view text) {
                               })
                                   .Size(BoxSize)
                                   .Background(FieldStyle);
-                        Note(text);
+                        Heading(text);
                       })
                           .Height(TouchSize)
                           .With<Ui::Toggle>();

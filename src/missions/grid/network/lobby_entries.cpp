@@ -13,7 +13,7 @@ constexpr int LongestPlace = 3;
 
 void RoomEntry::Build(LobbyBuilder& ui) {
   ui.Card([&] {
-    _number = ui.Note().Name("Room#").MinWidth(NumberWidth);
+    _number = ui.Heading().Name("Room#").MinWidth(NumberWidth);
     _roomNameText = ui.Heading().Name("RoomNameText").Grow();
     _roomCapacityText = ui.Note().Name("RoomCapacityText").MinWidth(NumberWidth);
     JoinButton = ui.Button("Join", LobbyBuilder::Tone::Go).Name("JoinButton");
@@ -28,8 +28,9 @@ void RoomEntry::Show(int number, const RoomData& room) {
 
 void PlayerPanel::Build(LobbyBuilder& ui) {
   ui.Card([&] {
-    _number = ui.Note().Name("Player#").MinWidth(NumberWidth);
+    _number = ui.Heading().Name("Player#").MinWidth(NumberWidth);
     _playerName = ui.Heading().Name("PlayerName").Grow();
+    _playerName->SetMaxLines(2);  // A long name takes a second line rather than shrinking out of sight.
     PlayerNumber = ui.Field("Side").Name("PlayerNumber").Width(PlaceWidth);
     IsReady = ui.Checkbox("Ready").Name("IsReady");
   });
