@@ -31,6 +31,10 @@ constexpr int MostDays = 40;
 constexpr int SagaIslands = 3;
 constexpr double NextMorningSeconds = 18 * 3600;
 constexpr int SchoonerPrice = 3500;
+// Every third day the player drives round the loop instead, at some 40 km/h.
+constexpr int DriveEvery = 3;
+constexpr double DrivingSecondsPerStop = 5;
+constexpr int MostFindsClaimed = 6;
 // Gold that the player keeps back when it trains its seekers.
 constexpr int Reserve = 1000;
 
@@ -116,8 +120,16 @@ class Voyager {
         Fail("after {} days the voyage makes no progress; last on screen:\n{}", _day,
              Sight::DescribeScreen());
       Play(fmt::format("clock {}", NextMorningSeconds));
-      Play("tap \"Explore\"\ntap @WalkingModeButton\nexpect-scene 2");
-      Walk(_day % 2 == 0 ? EastWalk : WestWalk);
+      if (_day % DriveEvery == 0) {
+        Play("tap \"Explore\"\ntap @CarModeButton\nwait 1");
+        // The warning that comes before the first drive.
+        if (Sees("Got it!")) Play("tap @DontShowAgainToggle\ntap \"Got it!\"");
+        Play("expect-scene 2");
+        Drive(_day % 2 == 0 ? EastWalk : WestWalk);
+      } else {
+        Play("tap \"Explore\"\ntap @WalkingModeButton\nexpect-scene 2");
+        Walk(_day % 2 == 0 ? EastWalk : WestWalk);
+      }
       VisitHarbour();
       if (PlaySaga()) lastProgress = _day;
       fmt::print("Day {}: {} gold, {} seekers hired, {} levels trained, {} battles, {} lost\n", _day, Gold(),
@@ -127,6 +139,8 @@ class Voyager {
 
   int Days() const { return _day - 1; }
   int Walks() const { return _walks; }
+  int Drives() const { return _drives; }
+  int DrivenFinds() const { return _drivenFinds; }
   int Battles() const { return _battles; }
   int Defeats() const { return _defeats; }
   int Earned() const { return _earned; }
@@ -157,6 +171,8 @@ class Voyager {
         Play("include parts/take_rewards.play");
       } else if (Sees(Target::Named("QuizAnswerButton0"))) {
         AnswerRiddle();
+      } else if (Sees("Got it!")) {
+        Play("tap \"Got it!\"");
       } else if (Sees("Cabin Full")) {
         Play("tap @OkButton");
       } else if (Sees(Target::Named("CargoPopup"))) {
@@ -200,6 +216,41 @@ class Voyager {
       TakeFinds();
     }
     ++_walks;
+    _driver.Wait(2);
+    Settle();
+    Play("tap @ArchipelagoButton\nexpect-scene 1");
+    Settle();
+  }
+
+  // Round a loop by car, then, parked, the finds of the drive one by one by their games, and the islands in
+  // sight. Survivors are left, as on foot.
+  void Drive(const std::vector<Stop>& stops) {
+    Settle();
+    for (const Stop& stop : stops)
+      Play(fmt::format("fix {:.6f} {:.6f}\nwait {}", stop.Latitude, stop.Longitude, DrivingSecondsPerStop));
+    ++_drives;
+    Play("tap \"Driving\"\nexpect \"Stopped\"\nwait 2");
+    Settle();
+    const auto finds = Target::Named("FoundExplorationActivitiesButton");
+    const auto popup = Target::Named("FoundExplorationActivitiesPopup");
+    // After each game the popup opens again by itself.
+    for (int find = 0; find < MostFindsClaimed; ++find) {
+      _driver.Wait(2);
+      Settle();
+      if (!Sees(popup)) {
+        if (!Sight::TouchPoint(finds)) break;
+        Play("tap @FoundExplorationActivitiesButton\nexpect @FoundExplorationActivitiesPopup");
+      }
+      if (!Sees("Chests")) break;
+      Play("tap \"Chests\"\nwait 0.5");
+      if (!Sight::TouchPoint(Target::Named("ClaimButton"))) break;
+      Play("tap @ClaimButton\nmini-game win");
+      ++_drivenFinds;
+    }
+    _driver.Wait(2);
+    Settle();
+    if (Sees(popup)) Play("tap @FoundExplorationActivitiesPopup/CloseButton");
+    VisitIslands();
     _driver.Wait(2);
     Settle();
     Play("tap @ArchipelagoButton\nexpect-scene 1");
@@ -482,6 +533,8 @@ class Voyager {
   Hand _hand;
   int _day = 0;
   int _walks = 0;
+  int _drives = 0;
+  int _drivenFinds = 0;
   int _battles = 0;
   int _defeats = 0;
   int _earned = 0;
@@ -505,10 +558,13 @@ TEST(Voyage, WinsEveryLevelAndRuinsOfTheThreeIslandsByTouchWalksAndTimeAlone) {
     EXPECT_EQ(island.DefeatedRuins().size(), 1) << island.IslandId();
   }
   fmt::print(
-      "The whole voyage took {} days, {} walks and {:.1f} hours of play: {} battles, of which {} were "
-      "lost, {} levels of seekers trained, the schooner on day {}, and {} gold from the market.\n",
-      voyager.Days(), voyager.Walks(), driver.Device().Clock.SteadySeconds() / 3600, voyager.Battles(),
-      voyager.Defeats(), voyager.Trainings(), voyager.SchoonerDay(), voyager.Earned());
+      "The whole voyage took {} days, {} walks, {} drives with {} finds claimed, and {:.1f} hours of play: "
+      "{} "
+      "battles ({} lost), {} levels of seekers trained, the schooner on day {}, and {} gold "
+      "from the market.\n",
+      voyager.Days(), voyager.Walks(), voyager.Drives(), voyager.DrivenFinds(),
+      driver.Device().Clock.SteadySeconds() / 3600, voyager.Battles(), voyager.Defeats(), voyager.Trainings(),
+      voyager.SchoonerDay(), voyager.Earned());
 }
 
 }  // namespace
