@@ -35,6 +35,8 @@ constexpr int SchoonerPrice = 3500;
 constexpr int DriveEvery = 3;
 constexpr double DrivingSecondsPerStop = 5;
 constexpr int MostFindsClaimed = 6;
+constexpr int MostSales = 40;
+constexpr int KeptOfEach = 10;
 // Gold that the player keeps back when it trains its seekers.
 constexpr int Reserve = 1000;
 
@@ -148,7 +150,8 @@ class Voyager {
   int SchoonerDay() const { return _schoonerDay; }
 
  private:
-  void Play(const std::string& script) { Script{script, PlaysDir + "/voyage.play"}.Play(_driver); }
+  // As if the lines stood in a script beside the others, whose includes they share.
+  void Play(const std::string& script) { Script{script, PlaysDir + "/voyager"}.Play(_driver); }
   bool Sees(const Target& target) { return Sight::IsThere(target); }
   bool Sees(const std::string& text) { return Sight::IsThere(Target::WithText(text)); }
 
@@ -164,7 +167,8 @@ class Voyager {
     return texts.empty() ? 0 : NumberIn(texts.front());
   }
 
-  // Taps whatever asks for a tap before play goes on: rewards, a full hold, a region's riddle.
+  // Taps whatever asks for a tap before play goes on: rewards, a page of help, a region's riddle, a full
+  // hold.
   void Settle() {
     for (int round = 0; round < 8; ++round) {
       if (Sees(Target::Named("RewardsView"))) {
@@ -173,8 +177,6 @@ class Voyager {
         AnswerRiddle();
       } else if (Sees("Got it!")) {
         Play("tap \"Got it!\"");
-      } else if (Sees("Cabin Full")) {
-        Play("tap @OkButton");
       } else if (Sees(Target::Named("CargoPopup"))) {
         Play("tap @CargoPopup/CloseButton");
         if (Sees("Continue")) Play("tap \"Continue\"");
@@ -290,17 +292,23 @@ class Voyager {
   // At the harbour: sell what the market buys, then spend on what helps next.
   void VisitHarbour() {
     OpenHarbour();
-    Play("tap @MarketButton\ntap @MaxItemsButton");
+    Play("tap @MarketButton");
     const int before = Gold();
-    for (int sold = 0; sold < 20; ++sold) {
-      const auto texts = Texts(Target::Named("MarketPopup"));
-      auto held = texts.begin();
-      for (; held != texts.end(); ++held) {
-        if (held->starts_with("In hold:") && held - texts.begin() >= 2 && !_keptGoods.contains(*(held - 2)))
-          break;
+    // All of each good but what the shipyard asks for, of which ten at a time go once there are twice as
+    // many.
+    for (const bool isKept : {false, true}) {
+      Play(isKept ? "tap @TenItemsButton" : "tap @MaxItemsButton");
+      for (int sold = 0; sold < MostSales; ++sold) {
+        const auto texts = Texts(Target::Named("MarketPopup"));
+        auto held = texts.begin() + std::min<ptrdiff_t>(2, texts.size());
+        for (; held != texts.end(); ++held) {
+          if (held->starts_with("In hold:") && _keptGoods.contains(*(held - 2)) == isKept &&
+              (!isKept || NumberIn(*held) >= 2 * KeptOfEach))
+            break;
+        }
+        if (held == texts.end()) break;
+        Play(fmt::format("tap @SellItemButton beside \"{}\"\ntap @OkButton", *(held - 2)));
       }
-      if (held == texts.end()) break;
-      Play(fmt::format("tap @SellItemButton beside \"{}\"\ntap @OkButton", *(held - 2)));
     }
     _earned += Gold() - before;
     Play("tap @MarketPopup/CloseButton");
