@@ -321,6 +321,8 @@ class Voyager {
   }
 
   void Spend() {
+    // A bigger hold first, for the goods that only merchants and the shipyard take.
+    Upgrade("Cargo");
     if (!_hasSchooner && Gold() >= SchoonerPrice) {
       OpenHarbour();
       Play(
