@@ -297,7 +297,10 @@ class Voyager {
     // All of each good but what the shipyard asks for, of which ten at a time go once there are twice as
     // many.
     for (const bool isKept : {false, true}) {
-      Play(isKept ? "tap @TenItemsButton" : "tap @MaxItemsButton");
+      // With nothing left to sell the choice of how many goes.
+      const std::string amount = isKept ? "TenItemsButton" : "MaxItemsButton";
+      if (!Sight::TouchPoint(Target::Named(amount))) break;
+      Play("tap @" + amount);
       for (int sold = 0; sold < MostSales; ++sold) {
         const auto texts = Texts(Target::Named("MarketPopup"));
         auto held = texts.begin() + std::min<ptrdiff_t>(2, texts.size());
