@@ -25,7 +25,7 @@ using Engine::Vec2;
 
 const std::string PlaysDir = BRINEHOLD_PLAYS_DIR;
 
-// Once the first region is won, a player who makes no progress in this many days has lost the thread.
+// A player who wins no battle in this many days running has lost the thread.
 constexpr int DaysWithoutProgress = 6;
 constexpr int MostDays = 40;
 constexpr int SagaIslands = 3;
