@@ -19,7 +19,7 @@ namespace {
 using Engine::Spawn;
 
 // None of them is awake yet, so `Instance()` will not find it: tie them together through these references.
-void SpawnLastingManagers(const AppOptions& /*options*/) {
+void SpawnLastingManagers() {
   ShipService& ships = CreateLastingServices().GetShipService();
   ships.OnCargoPopupRequested.Subscribe(ships, &CargoPopup::Open);
   Spawn<SceneLoader>();
@@ -30,9 +30,9 @@ void SpawnLastingManagers(const AppOptions& /*options*/) {
 
 }  // namespace
 
-void BuildLoadingScene(const AppOptions& options) {
+void BuildLoadingScene(const AppOptions& /*options*/) {
   Spawn<GameSettingsInitializer>();
-  SpawnLastingManagers(options);
+  SpawnLastingManagers();
 
   Kit ui;
   ui.ScreenCanvas(SortingOrder::Hud, [&] { ui.View<LoadingScreen>(); });
