@@ -36,6 +36,9 @@ test("turns the picture and the touches on a phone that is held the other way", 
   await phone.tap("@PlayButton");
   await phone.tap("@SettingsButton");
   await phone.expect("@CloseButton");
+  // Its top is to the left, so the picture's top is there too, and upright once the phone is.
+  const turn = await phone.page.evaluate(() => getComputedStyle(document.getElementById("game")).transform);
+  assert.match(turn, /^matrix\(0, -1, 1, 0,/);
   await assertDraws(phone, "turned");
 });
 

@@ -151,6 +151,6 @@ test("a battle is in landscape on a phone held upright", async (t) => {
     return { width: canvas.width, height: canvas.height, turn: getComputedStyle(canvas).transform };
   });
   assert.ok(width > height, `the picture is ${width} x ${height}`);
-  assert.notEqual(turn, "none");
+  assert.match(turn, /^matrix\(0, 1, -1, 0,/, "the picture's top is to the right, where the phone's will be");
   await phone.screenshot("battle");
 });

@@ -11,19 +11,28 @@ function readSafeArea() {
   return { left: side("left"), bottom: side("bottom"), right: side("right"), top: side("top") };
 }
 
-// The canvas's size and insets in the page's pixels, and whether it is turned a quarter clockwise.
+// Whether the picture turns a quarter clockwise rather than back: its top goes to the side of the phone
+// that is up once the phone is turned the usual way, into landscape with its top to the left, or from there
+// back upright.
+function turnsClockwise(wantsLandscape) {
+  return wantsLandscape || screen.orientation?.angle !== 90;
+}
+
+// The canvas's size and insets in the page's pixels, and how far it is turned, in degrees clockwise.
 function chooseLayout(wantsLandscape) {
   const { clientWidth: width, clientHeight: height } = document.body;
   const safe = readSafeArea();
-  if (width > height === wantsLandscape) return { width, height, insets: safe };
+  if (width > height === wantsLandscape) return { width, height, insets: safe, turn: 0 };
 
   if (matchMedia("(pointer: coarse)").matches) {
-    const insets = { left: safe.top, bottom: safe.left, right: safe.bottom, top: safe.right };
-    return { width: height, height: width, insets, isTurned: true };
+    const insets = turnsClockwise(wantsLandscape)
+      ? { left: safe.top, bottom: safe.left, right: safe.bottom, top: safe.right }
+      : { left: safe.bottom, bottom: safe.right, right: safe.top, top: safe.left };
+    return { width: height, height: width, insets, turn: turnsClockwise(wantsLandscape) ? 90 : -90 };
   }
   return wantsLandscape
-    ? { width, height: Math.round(width * STRIP_ASPECT), insets: NO_INSETS }
-    : { width: Math.round(height * STRIP_ASPECT), height, insets: NO_INSETS };
+    ? { width, height: Math.round(width * STRIP_ASPECT), insets: NO_INSETS, turn: 0 }
+    : { width: Math.round(height * STRIP_ASPECT), height, insets: NO_INSETS, turn: 0 };
 }
 
 export class Screen {
@@ -46,6 +55,8 @@ export class Screen {
     this.#input = input;
     this.#fitIfDue();
     addEventListener("resize", () => (this.#needsFitting = true));
+    // Turned from one landscape to the other, the window keeps its size.
+    screen.orientation?.addEventListener("change", () => (this.#needsFitting = true));
     document.addEventListener("visibilitychange", () => this.keepAwake(this.#staysAwake));
     this.#askForTheWholeScreen();
   }
@@ -65,7 +76,7 @@ export class Screen {
     this.#needsFitting = false;
     this.#hasNewSize = true;
 
-    const { width, height, insets, isTurned } = chooseLayout(this.#wantsLandscape);
+    const { width, height, insets, turn } = chooseLayout(this.#wantsLandscape);
     const ratio = Math.min(devicePixelRatio, HIGHEST_PIXEL_RATIO);
     this.width = this.#canvas.width = Math.max(1, Math.round(width * ratio));
     this.height = this.#canvas.height = Math.max(1, Math.round(height * ratio));
@@ -73,7 +84,7 @@ export class Screen {
     Object.assign(this.#canvas.style, {
       width: `${width}px`,
       height: `${height}px`,
-      transform: `translate(-50%, -50%) rotate(${isTurned ? 90 : 0}deg)`,
+      transform: `translate(-50%, -50%) rotate(${turn}deg)`,
     });
   }
 
