@@ -110,6 +110,15 @@ for (const { name, options, refuse, message } of problems) {
   });
 }
 
+test("says plainly that a browser which cannot read the page's scripts is too old", async (t) => {
+  const phone = await Phone.open(t, { answers: { "main.js": "class { #newer syntax than this browser's" } });
+  await phone.page.goto(phone.address);
+  await phone.page.waitForFunction(() => /too old/.test(document.getElementById("message").textContent));
+  assert.ok(await phone.page.isHidden("#progress"));
+  await phone.screenshot("too_old");
+  phone.errors.length = 0;
+});
+
 test("says so while the storage is full, and stores the saves once there is room", async (t) => {
   const phone = await Phone.open(t);
   await phone.page.addInitScript(() => {
