@@ -42,6 +42,24 @@ test("turns the picture and the touches on a phone that is held the other way", 
   await assertDraws(phone, "turned");
 });
 
+test("the keyboard leaves the picture where it is, and a new size follows once it is down", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.launch();
+  const place = () => phone.page.evaluate(() => document.getElementById("game").getBoundingClientRect().toJSON());
+  const upright = await place();
+
+  // As a browser does that shrinks the window for the keyboard.
+  await phone.page.evaluate(() => brinehold.page.input.showKeyboard("Cove"));
+  await phone.page.setViewportSize({ width: 390, height: 500 });
+  await phone.frames(3);
+  assert.deepEqual(await place(), upright);
+
+  await phone.page.evaluate(() => brinehold.page.input.hideKeyboard());
+  await phone.page.setViewportSize({ width: 390, height: 700 });
+  await phone.frames(3);
+  assert.equal((await place()).height, 700);
+});
+
 test("draws again after the GL context was lost", async (t) => {
   const phone = await Phone.open(t);
   await phone.launch();

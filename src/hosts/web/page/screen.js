@@ -81,9 +81,13 @@ export class Screen {
     this.width = this.#canvas.width = Math.max(1, Math.round(width * ratio));
     this.height = this.#canvas.height = Math.max(1, Math.round(height * ratio));
     this.insets = Object.fromEntries(Object.entries(insets).map(([side, size]) => [side, size * ratio]));
+    // Its middle is placed in pixels, not in shares of the window: a browser that shrinks the window for the
+    // keyboard would otherwise push the top of the picture, where the text being typed is, off the screen.
     Object.assign(this.#canvas.style, {
       width: `${width}px`,
       height: `${height}px`,
+      left: `${document.body.clientWidth / 2}px`,
+      top: `${document.body.clientHeight / 2}px`,
       transform: `translate(-50%, -50%) rotate(${turn}deg)`,
     });
   }
