@@ -571,10 +571,8 @@ TEST(Voyage, WinsEveryLevelAndRuinsOfTheThreeIslandsByTouchWalksAndTimeAlone) {
     EXPECT_EQ(island.DefeatedRuins().size(), 1) << island.IslandId();
   }
   fmt::print(
-      "The whole voyage took {} days, {} walks, {} drives with {} finds claimed, and {:.1f} hours of play: "
-      "{} "
-      "battles ({} lost), {} levels of seekers trained, the schooner on day {}, and {} gold "
-      "from the market.\n",
+      "The whole voyage: days {}, walks {}, drives {} ({} finds claimed), hours of play {:.1f}, battles {} "
+      "({} lost), levels of seekers trained {}, the schooner on day {}, gold from the market {}.\n",
       voyager.Days(), voyager.Walks(), voyager.Drives(), voyager.DrivenFinds(),
       driver.Device().Clock.SteadySeconds() / 3600, voyager.Battles(), voyager.Defeats(), voyager.Trainings(),
       voyager.SchoonerDay(), voyager.Earned());
