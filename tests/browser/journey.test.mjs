@@ -117,7 +117,8 @@ test("takes a new release at the next launch, and keeps the saves", async (t) =>
 
   const worker = await readFile(new URL("../../build/web/site/worker.js", import.meta.url), "utf8");
   phone.answers["worker.js"] = worker.replace(/^const RELEASE = ".*";$/m, 'const RELEASE = "next";');
-  await phone.page.reload();
+  // Standing still, and waited for: a reload while the game still downloads would break off its requests.
+  await phone.reloadStandingStill();
   await phone.page.waitForFunction(async () => {
     const names = await caches.keys();
     return names.length === 1 && names[0] === "brinehold-next";
