@@ -95,7 +95,9 @@ def raft():
 
 
 def bomb():
-    shell = ball(0.9, [CHARCOAL] * 3 + [CORAL] + [CHARCOAL] * 3, 10, 7)
+    """A horned sea mine with a lit fuse. Its red is only on the horns: seen from above, a red
+    ring around it would read as the mark of an incoming shot."""
+    shell = ball(0.9, [CHARCOAL] * 3 + [IRON] + [CHARCOAL] * 3, 10, 7)
     horn = lathe([(0.17, 0.82), (0.1, 1.15), (0.15, 1.17), (0, 1.38)], [IRON, CORAL, CORAL], 5)
     horns = horn.turned(pitch=48).around(5) + horn.turned(pitch=92).around(5, 36)
     fuse = cylinder(0.22, 0.2, BRASS, 6).at(y=0.85)

@@ -36,9 +36,12 @@ class Computer : public testing::Test, public TestWorld {
 
 TEST_F(Computer, HeadsForAFarEnemyAsFarAsItGets) {
   Board.At(3).MovementCost = 2;
-  Board.Place(1, 9);
+  TestUnit& enemy = Board.Place(1, 9);
+  enemy.MarkAsReachableEnemy();
   PlayItsTurn();
   EXPECT_EQ(Fighter.GetCell(), &Board.At(2));
+  // Out of reach it does not attack, and still clears the marks.
+  EXPECT_FALSE(enemy.IsMarkedAsTarget);
 }
 
 TEST_F(Computer, MayStopAtTheBestCellOnTheWay) {
@@ -104,6 +107,23 @@ TEST_F(Computer, RatesDangerCompanyAndProximity) {
   for (const auto& [column, value] : cases) EXPECT_NEAR(Rate(proximity, column), value, 1e-6f) << column;
   Slay(near, Fighter);
   EXPECT_EQ(Rate(proximity, 5), 0);
+
+  auto& place = Brain.Add<PositionProximityCellEvaluator>();
+  place.Position = Board.At(10);
+  place.score = 2;
+  place.decayFactor = 0.5f;
+  const std::pair<int, float> places[] = {{10, 2}, {11, 1}, {8, 0.5f}, {14, 0.125f}, {5, 0}};
+  for (const auto& [column, value] : places) EXPECT_FLOAT_EQ(Rate(place, column), value) << column;
+}
+
+TEST_F(Computer, RatesATargetByTheBestBlowWithinReach) {
+  Unit& target = Board.Place(1, 1);
+  target.DefenceFactor = 2;
+  Board.Place(1, 2);  // Softer, and a step too far.
+  Board.Start();
+  auto& damage = *Brain.Get<DamageUnitEvaluator>();
+  damage.Precalculate(Fighter, Side, Board.Grid);
+  EXPECT_EQ(damage.Evaluate(target, Fighter, Side, Board.Grid), 1);
 }
 
 TEST_F(Computer, InDebugModeWaitsForKeysAndGivesItsReasons) {

@@ -122,6 +122,19 @@ TEST(Pathfinding, EverySearchFindsTheCheapestWayOnRandomBoards) {
   }
 }
 
+// A device that replays a move is told only where it ends, and the computer's units stop along the way that
+// they find, so every device must pick the same of many equally cheap ways: the first found is kept, and
+// equal costs leave the frontier in the binary heap's own order.
+TEST(Pathfinding, PicksTheSameOfEquallyCheapWaysOnEveryDevice) {
+  TestWorld world;
+  TestBoard board{5, 4};
+  Unit& unit = board.Place(0, 0, 0);
+  const PathTree tree = DijkstraPathfinding{}.FindAllPaths(unit.GetGraphEdges(board.Cells), *unit.GetCell());
+  std::vector<Vec2> way;
+  for (const Cell* cell : tree.PathTo(board.At(4, 3))) way.push_back(cell->OffsetCoord);
+  EXPECT_THAT(way, ElementsAre(Vec2{4, 3}, Vec2{4, 2}, Vec2{3, 2}, Vec2{2, 2}, Vec2{1, 1}, Vec2{1, 0}));
+}
+
 TEST(PriorityQueue, EveryKindGivesTheLowestFirstAndRefusesWhenEmpty) {
   HeapPriorityQueue<int> heap;
   SortedListPriorityQueue<int> list;

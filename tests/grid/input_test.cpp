@@ -50,6 +50,12 @@ TEST_F(Corridor, ASelectionShowsTheReachAndPreviewsPathAndTargets) {
   Board.At(2).OnMouseExit();
   EXPECT_EQ(Board.At(1).Mark, Marked::Reachable);
   EXPECT_FALSE(Enemy.IsMarkedAsTarget);
+  // One that is within reach already is still shown after the preview.
+  Hero.AttackRange = 3;
+  Board.At(2).OnMouseEnter();
+  Board.At(2).OnMouseExit();
+  EXPECT_TRUE(Enemy.IsMarkedAsTarget);
+  Hero.AttackRange = 1;
 
   Enemy.OnMouseDown();
   EXPECT_EQ(Enemy.HitPoints, 10);
@@ -91,10 +97,27 @@ TEST_F(Corridor, AUnitThatHasStruckIsFinishedUntilItsTurnEnds) {
   EXPECT_EQ(Enemy.HitPoints, 6);
   EXPECT_EQ(Hero.GetCell(), &Board.At(0));
   EXPECT_TRUE(Hero.IsIn<UnitStateMarkedAsFinished>());
+  EXPECT_FALSE(Enemy.IsMarkedAsTarget);  // With no action point left, nobody is within its reach.
 
   Board.Grid.EndTurn();
   EXPECT_TRUE(Hero.IsIn<UnitStateNormal>());
   EXPECT_EQ(Hero.ActionPoints, 1);
+}
+
+// An ability may look at the board as it answers, so none is skipped once another has said yes.
+TEST_F(Corridor, ASelectionAsksEveryAbilityWhetherItCanAct) {
+  struct Asked final : Ability {
+    bool CanPerform(CellGrid&) override {
+      ++Count;
+      return false;
+    }
+    int Count = 0;
+  };
+  const Asked& asked = Hero.GetObject().Add<Asked>();
+  Board.Start();
+  Hero.OnMouseDown();
+  EXPECT_TRUE(Hero.IsIn<UnitStateMarkedAsSelected>());
+  EXPECT_EQ(asked.Count, 1);
 }
 
 TEST_F(Corridor, AUseIsAnnouncedAsText) {

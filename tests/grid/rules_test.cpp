@@ -101,11 +101,13 @@ TEST(CellGrid, StopsWhenNoUnitIsLeftToTakeATurn) {
   TestWorld world;
   TestBoard board{1};
   Unit& unit = board.Place(0, 0);
+  board.Add<DominationCondition>();  // Nobody is left to be the winner.
   board.Start();
   Slay(unit, unit);
   world.RunFrames();
   board.Grid.EndTurn();
   EXPECT_TRUE(board.Grid.StateAs<CellGridStateBlockInput>());
+  EXPECT_THAT(board.Results, testing::IsEmpty());
 }
 
 TEST(CellGrid, EndsOnceWithTheResultOfTheEarlierCondition) {

@@ -99,6 +99,19 @@ TEST(NetworkBattle, ForgedMessagesAreDroppedAndTheQueueGoesOn) {
   EXPECT_EQ(victim.Board->CurrentPlayerNumber(), 1);
 }
 
+TEST(NetworkBattle, AHandlerHearsOnlyMembersOfTheRoom) {
+  Party party{2};
+  party.StartBattle();
+  MemoryConnection& connection = *party.Devices[1].Connection;
+  std::vector<std::string> heard;
+  constexpr int64_t Chat = 50;
+  connection.AddHandler([&](const std::string& senderId, const ActionParams&) { heard.push_back(senderId); },
+                        Chat);
+  for (const char* sender : {"stranger", "user0", ""}) connection.Receive(sender, Chat, {});
+  EXPECT_THAT(heard, ElementsAre("user0"));
+  EXPECT_EQ(party.Logged.Take("Dropped"), 2);
+}
+
 TEST(NetworkBattle, AGuestWhoLeavesInMidTurnIsPassedOverAfterTheirLastMove) {
   Party party{3, 4, 20};
   party.StartBattle();
@@ -154,7 +167,11 @@ TEST(NetworkBattle, TheHostOrTheLastOpponentLeavingIsAWalkover) {
     std::vector<int> Leavers;
     int Stayer;
     std::vector<int> Losers;
-  } cases[] = {{2, {1}, 0, {1}}, {2, {0}, 1, {0, 2}}, {3, {0}, 2, {0, 1, 3}}, {3, {2, 1}, 0, {1, 2}}};
+  } cases[] = {{2, {1}, 0, {1}},
+               {2, {0}, 1, {0, 2}},
+               {3, {0}, 2, {0, 1, 3}},
+               {3, {2, 1}, 0, {1, 2}},
+               {4, {0, 1}, 2, {0, 1, 3, 4}}};  // A guest who follows the host out changes nothing.
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     Party party{c.Size};

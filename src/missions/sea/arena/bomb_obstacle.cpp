@@ -7,7 +7,6 @@
 #include "missions/sea/ships/mini_game_player_ship.h"
 #include "shell/effects/auto_kill_effect.h"
 #include "shell/effects/particle_effects.h"
-#include "shell/kit/theme.h"
 #include "state/services/general_services_manager.h"
 #include "state/services/sounds_manager.h"
 #include "state/util/helmforge_constants.h"
@@ -38,8 +37,8 @@ void BombObstacle::Assemble() {
   _smokeTrail->GetObject().SetLocalPosition(Axis::Up * FuseHeight);
   _smokeTrail->GetObject().SetLocalScale(SmokeScale);
   _onWaterFX = ParticleEffects::Ripples(object.CreateChild("Ripples"));
+  // Plain foam: a red ring on the water is where a pirate's shot will land.
   _onWaterFX->GetObject().SetLocalScale(RippleScale);
-  _onWaterFX->Style.StartColor = _onWaterFX->Style.EndColor = Theme::Coral;
 
   _collider = AddTrigger<SphereCollider>(object, Radius);
   _collider->OnTriggerEnter.Subscribe(*this, &BombObstacle::OnTriggerEnter);
