@@ -136,15 +136,22 @@ void FoundExplorationActivitiesPopup::ClaimIsland() {
       RewardsManager::GetIslandRewards(), [manager = _miniGamesManager] { Reopen(manager); });
 }
 
-// A game that cannot start now uses nothing up.
+// A game that cannot start now uses nothing up. The find is taken off the record only once the game is
+// decided, in the frame that grants what it brings: a game that dies with the app leaves it to be claimed.
 void FoundExplorationActivitiesPopup::LaunchMiniGame(RandomActivityType type) {
   if (!_miniGamesManager || _miniGamesManager->IsBusy()) return;
   Close();
-  Service().OnCarExplorationRandomActivityCollected(type);
   const Ref<MiniGamesManager> manager = _miniGamesManager;
   manager->LaunchMiniGame(
-      type, [manager](const ExplorationActivityPreset& preset) { OnRewardReceived(preset, manager); },
-      [manager] { manager->StartRoutine(ReopenAfterGame(manager)); });
+      type,
+      [manager, type](const ExplorationActivityPreset& preset) {
+        Service().OnCarExplorationRandomActivityCollected(type);
+        OnRewardReceived(preset, manager);
+      },
+      [manager, type] {
+        Service().OnCarExplorationRandomActivityCollected(type);
+        manager->StartRoutine(ReopenAfterGame(manager));
+      });
 }
 
 // A lost game is still acted out when it is lost, and the finds are offered again once it is over.

@@ -5,11 +5,13 @@
 
 #include "missions/saga/level_view.h"
 #include "missions/saga/map_marker.h"
+#include "missions/saga/region_popup.h"
 #include "missions/saga/ruins.h"
 #include "missions/saga/simple_clouds.h"
 #include "missions/saga/special_area_view.h"
 #include "missions/saga_service.h"
 #include "shell/kit/kit.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/ship/ship_model.h"
 #include "state/data/map_saga_presets.h"
 
@@ -72,6 +74,16 @@ void MapSagaView::Load(int islandId) {
 
   _ruins->SetupRuins(islandId, _preset.Ruins);
   CoverUnreachedRegions(islandId);
+  AskUnaskedRiddle(islandId);
+}
+
+// A riddle that the game died on, or died before asking, is asked when the island is shown again.
+void MapSagaView::AskUnaskedRiddle(int islandId) {
+  const std::vector<std::string>& riddles = SagaService().GetMapSaga().GetIsland(islandId).UnaskedRiddles();
+  if (riddles.empty()) return;
+  const MapSagaIslandRegion* region = _preset.FindRegion(riddles.front());
+  if (!region) return;
+  PopupManager::Show<RegionPopup>(*this, [region](RegionPopup& popup) { popup.ShowPopup(*region); });
 }
 
 void MapSagaView::CoverUnreachedRegions(int islandId) {

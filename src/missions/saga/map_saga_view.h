@@ -28,6 +28,7 @@ class MapSagaView final : public Engine::Component {
 
   Engine::Vec3 FreeSideOf(const Engine::Object& building) const;
   void CoverUnreachedRegions(int islandId);
+  void AskUnaskedRiddle(int islandId);
 
   const MapSagaIslandPreset& _preset;
   SagaIslandModel _island;

@@ -51,6 +51,7 @@ void RegionPopup::BuildAnswer(Kit& ui, int answerId) {
 
 void RegionPopup::ShowPopup(const MapSagaIslandRegion& region) {
   _story = &region.Story;
+  _regionId = region.RegionId;
   _picture->SetSprite(Sprite{region.SpecialAreaAddress()});
   // The region's rarity colour, deepened to be read on paper like the rarities of goods.
   const Engine::Color ink = Theme::AsInk(CommonGameAssets::GetRarityColor(region.RegionRarity));
@@ -61,7 +62,13 @@ void RegionPopup::ShowPopup(const MapSagaIslandRegion& region) {
     _quizAnswerButtons[answerId]->SetIcon(_story->QuizData.at(answerId));
 }
 
+void RegionPopup::OnCloseButtonClicked() {
+  SagaService().OnRiddleAsked(_regionId);
+  Close();
+}
+
 void RegionPopup::SelectAnswer(int answerId) {
+  SagaService().OnRiddleAsked(_regionId);
   if (answerId == _story->QuizCorrectAnswerId) {
     GeneralServicesManager::Sounds().PlayMiniGameStepSuccessSfx();
     PopupManager::ShowRewardsView(RewardsManager::GetRegionRewards(_story->RewardBonus), {},

@@ -34,6 +34,9 @@ MapSagaIsland::MapSagaIsland(const MapSagaIslandDTO& record) : MapSagaIsland(rec
       Engine::Log::Error("Dropped the unknown region {regionId} from the save", regionId);
     }
   }
+  for (const std::string& regionId : record.unaskedRiddles) {
+    if (IsRegionUnlocked(regionId)) _unaskedRiddles.push_back(regionId);
+  }
 }
 
 void MapSagaIsland::RestoreLevel(int levelId, const std::vector<std::string>& objectiveIds) {
@@ -133,6 +136,7 @@ std::optional<UnlockedRegion> MapSagaIsland::TryUnlockRegion(int completedLevelI
 
   area.Unlock();
   area.GenerateResources();
+  _unaskedRiddles.push_back(regionId);
   return UnlockedRegion{regionId, area.SpecialAreaType()};
 }
 
@@ -140,6 +144,13 @@ void MapSagaIsland::GenerateResources() {
   for (auto& [regionId, area] : _islandRegions) {
     if (area.IsUnlocked()) area.GenerateResources();
   }
+}
+
+bool MapSagaIsland::OnRiddleAsked(const std::string& regionId) {
+  const auto riddle = std::find(_unaskedRiddles.begin(), _unaskedRiddles.end(), regionId);
+  if (riddle == _unaskedRiddles.end()) return false;
+  _unaskedRiddles.erase(riddle);
+  return true;
 }
 
 bool MapSagaIsland::AreRuinsDefeated(const std::string& ruinsId) const {

@@ -61,6 +61,12 @@ class MapSagaIsland {
   // Adds one interval's produce to every unlocked region.
   void GenerateResources();
 
+  // The regions whose riddle waits for an answer or a close, from the unlock on: one that the game died on is
+  // asked again.
+  const std::vector<std::string>& UnaskedRiddles() const { return _unaskedRiddles; }
+  // True when it was still waiting.
+  bool OnRiddleAsked(const std::string& regionId);
+
   const std::vector<std::string>& DefeatedRuins() const { return _defeatedRuins; }
   bool AreRuinsDefeated(const std::string& ruinsId) const;
   void OnRuinsDefeated(const std::string& ruinsId);
@@ -74,6 +80,7 @@ class MapSagaIsland {
   Results _levelResults;
   Regions _islandRegions;
   std::vector<std::string> _defeatedRuins;
+  std::vector<std::string> _unaskedRiddles;
 };
 
 }  // namespace Brinehold

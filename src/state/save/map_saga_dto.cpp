@@ -18,7 +18,8 @@ MapSagaIslandDTO::MapSagaIslandDTO(const MapSagaIsland& island)
     : id(island.IslandId()),
       isUnlocked(island.IsUnlocked()),
       levelResults(island.LevelResults()),
-      defeatedRuins(island.DefeatedRuins()) {
+      defeatedRuins(island.DefeatedRuins()),
+      unaskedRiddles(island.UnaskedRiddles()) {
   for (const auto& [regionId, area] : island.IslandRegions()) islandRegions.emplace(regionId, area);
 }
 

@@ -42,6 +42,7 @@ struct MapSagaIslandDTO {
   OrderedMap<int32_t, std::vector<std::string>> levelResults;
   OrderedMap<std::string, SpecialAreaDataDTO> islandRegions;
   std::vector<std::string> defeatedRuins;
+  std::vector<std::string> unaskedRiddles;
 
   MapSagaIslandDTO() = default;
   explicit MapSagaIslandDTO(const MapSagaIsland& island);
@@ -52,6 +53,7 @@ struct MapSagaIslandDTO {
     member("level_results", self.levelResults);
     member("island_regions", self.islandRegions);
     member("defeated_ruins", self.defeatedRuins);
+    member.UnlessEmpty("unasked_riddles", self.unaskedRiddles);
   }
 };
 

@@ -122,6 +122,12 @@ bool MapSagaService::HasAnyLockedRegionsWithSpecialArea(SpecialArea areaType) {
   return GetMapSaga().HasAnyLockedRegionsWithSpecialArea(areaType);
 }
 
+void MapSagaService::OnRiddleAsked(const std::string& regionId) {
+  for (int islandId = 0; islandId < std::ssize(GetMapSaga().Islands()); ++islandId) {
+    if (Island(islandId).OnRiddleAsked(regionId)) MarkAsDirty();
+  }
+}
+
 bool MapSagaService::AreRuinsDefeated(int islandId, const std::string& ruinsId) {
   return Island(islandId).AreRuinsDefeated(ruinsId);
 }

@@ -52,6 +52,9 @@ class MapSagaService : public SaveableService {
   bool HasAnyLockedRegionsWithSpecialArea(SpecialArea areaType);
   bool HasUnlockedAllRegions() { return GetMapSaga().HasUnlockedAllRegions(); }
 
+  // The riddle of that region has been answered or closed, and is not asked again.
+  void OnRiddleAsked(const std::string& regionId);
+
   bool AreRuinsDefeated(int islandId, const std::string& ruinsId);
   void OnRuinsDefeated(int islandId, const RuinsInfo& ruins);
 

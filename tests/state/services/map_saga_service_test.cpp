@@ -134,6 +134,20 @@ TEST_F(Saga, ARegionOpensOnceWithItsLastLevel) {
       << "the locked islands count";
 }
 
+TEST_F(Saga, ARegionsRiddleWaitsInTheSaveUntilItIsAnswered) {
+  const auto unasked = [] { return Service().GetMapSaga().GetIsland(0).UnaskedRiddles(); };
+  WinTheFarm();
+  Game.WaitForSave();
+  Game.KillAndRelaunch();
+  EXPECT_THAT(unasked(), ElementsAre("a_farm"));
+
+  Service().OnRiddleAsked("a_farm");
+  EXPECT_TRUE(Service().IsDirty());
+  Game.WaitForSave();
+  Game.KillAndRelaunch();
+  EXPECT_THAT(unasked(), IsEmpty());
+}
+
 TEST_F(Saga, StockCatchesUpOneIntervalAtEachCheckAndStopsAtItsCap) {
   WinTheFarm();
   ReopenAfter(7h);

@@ -101,7 +101,8 @@ void WinLevel(MapSagaService& saga, int islandId, const MapSagaLevelData& level)
       *CommonGameAssets::GetMapSagaIslandPreset(islandId).FindRegion(level.RegionId);
   const MapSagaMission mission{level.MissionType, objectives, level.MainObjective.ObjectiveId, {}, islandId,
                                level.LevelId,     region};
-  saga.OnMapSagaMissionCompleted(mission, islandId, level.LevelId);
+  if (const auto unlocked = saga.OnMapSagaMissionCompleted(mission, islandId, level.LevelId))
+    saga.OnRiddleAsked(unlocked->RegionId);
 }
 
 // The first so many of the whole saga, with all their stars.
