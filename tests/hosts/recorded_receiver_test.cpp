@@ -16,7 +16,6 @@
 #include "hosts/native/gpsd_receiver.h"
 #include "hosts/native/temporary_folder.h"
 #include "state/model/coordinate.h"
-#include "state/services/location_handler.h"
 #include "support/field_data.h"
 
 namespace Brinehold {
@@ -201,7 +200,10 @@ TEST_F(RecordedReceiver, TracksToldByAReceiverEndWhereTheyEnd) {
     WriteNmea(route, folder.Path() / "track.nmea");
     const auto fixes = Replay(folder.Path() / "track.nmea", "0.02", 1);
     ASSERT_FALSE(fixes.empty()) << track;
-    EXPECT_LT(MetersBetween(PlaceOf(fixes.back()), route.back().Place), MetersPerDilution) << track;
+    const double end = MetersBetween(PlaceOf(fixes.back()), route.back().Place);
+    fmt::print("{} through gpsd: {} fixes of {} points, the last {:.1f} m from the track's\n", track,
+               fixes.size(), route.size(), end);
+    EXPECT_LT(end, MetersPerDilution) << track;
     EXPECT_GT(fixes.size(), route.size() / 2) << track;
   }
 }
@@ -228,8 +230,7 @@ class RecordedReadings : public FieldDataTest {
     }
     // The ship glides, and is given time to arrive.
     Game.Wait(4);
-    const Engine::Ref<PlayerController> controller = Engine::FindFirst<PlayerController>();
-    const Coordinate end = controller->GetMapView()->SceneToLatLng(controller->GetObject().Position());
+    const Coordinate end = Engine::FindFirst<PlayerController>()->ShipLocation();
     ship.push_back({end.latitude, end.longitude});
     return ship;
   }

@@ -16,7 +16,6 @@
 #include "hosts/headless/drive/services.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
-#include "state/services/location_handler.h"
 
 namespace Brinehold::Drive {
 namespace {
@@ -145,7 +144,7 @@ void PrintShip(Driver& driver) {
   driver.Game();
   const auto ship = Engine::FindFirst<PlayerController>();
   if (!ship) Fail("there is no ship on the map");
-  const Coordinate place = ship->GetMapView()->SceneToLatLng(ship->GetObject().Position());
+  const Coordinate place = ship->ShipLocation();
   fmt::print("ship {:.6f} {:.6f}\n", place.latitude, place.longitude);
 }
 
