@@ -129,7 +129,7 @@ Step Fix(Arguments& arguments) {
   if (!place.IsValid()) Fail("that place is not on the earth");
   std::optional<float> accuracy;
   if (!arguments.IsEmpty()) {
-    constexpr double WidestMeters = 1e7;
+    constexpr int WidestMeters = 10'000'000;  // A quarter of the way round the earth.
     const double meters = arguments.TakeNumber("an accuracy in metres");
     if (!(meters >= 0 && meters <= WidestMeters)) Fail("an accuracy is from 0 to {} metres", WidestMeters);
     accuracy = static_cast<float>(meters);
