@@ -10,6 +10,7 @@ enum class PermissionAnswer { Granted, Denied, AskAgain };
 struct LocationFix {
   float Latitude = 0, Longitude = 0;  // Degrees.
   double Timestamp = 0;               // Seconds; grows with each new fix, and is 0 before the first.
+  float AccuracyMeters = 0;           // How far from the truth the place may be.
 };
 
 class ILocation {

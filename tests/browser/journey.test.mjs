@@ -67,6 +67,15 @@ test("a first voyage: the permission, the tutorial, a walk to an island and its 
   await phone.expect('"Old Salt Fountain"');
   await phone.tap('"Claim"');
   await phone.takeRewards();
+
+  // A position as blurry as a mast's, which is within its error of where the ship is, does not move it.
+  const shipLocation = () => phone.page.evaluate(() => brinehold.shipLocation());
+  const moored = await shipLocation();
+  await phone.context.setGeolocation({ ...OFFSHORE, accuracy: 2000 });
+  await phone.frames(120);
+  const blurred = await shipLocation();
+  assert.ok(Math.abs(blurred.latitude - moored.latitude) < 1e-4, `from ${moored.latitude} to ${blurred.latitude}`);
+  await phone.context.setGeolocation({ ...BY_THE_FOUNTAIN, accuracy: 8 });
   await phone.hide();
 
   await phone.page.reload();

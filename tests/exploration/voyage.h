@@ -48,9 +48,10 @@ class Voyage : public ShellGame {
     };
   }
 
+  // With an exact receiver, whose every step of the update distance counts.
   void WalkTo(double east, double north) {
     const Coordinate at = EquatorMap::At(east, north);
-    Location.MoveTo(at.latitude, at.longitude);
+    Location.MoveTo(at.latitude, at.longitude, 0);
   }
 
   void SpawnShip() {

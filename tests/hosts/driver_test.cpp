@@ -154,6 +154,8 @@ TEST(Scripts, FailWithTheLineAndTheReason) {
       {"wait soon", "expected a number of seconds, found \"soon\""},
       {"pause now", "\"now\" is one word too many"},
       {"fix 91 0", "not on the earth"},
+      {"fix 47.3 -3.2 -1", "an accuracy is from 0"},
+      {"where", "there is no ship on the map"},
       {"route nowhere.gpx", "cannot read nowhere.gpx"},
   };
   for (const auto& c : cases) EXPECT_THAT(FailureOf(c.script), HasSubstr(c.report)) << c.script;

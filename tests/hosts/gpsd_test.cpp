@@ -31,10 +31,10 @@ class Gpsd : public testing::Test {
     _location.Start(1, 1);
   }
 
-  void Report(int mode, double latitude) {
-    const std::string line = fmt::format(R"({{"class":"TPV","mode":{},"lat":{},"lon":151.1}})"
+  void Report(int mode, double latitude, std::string_view more = "") {
+    const std::string line = fmt::format(R"({{"class":"TPV","mode":{},"lat":{},"lon":151.1{}}})"
                                          "\r\n",
-                                         mode, latitude);
+                                         mode, latitude, more);
     ASSERT_GT(send(_client->Get(), line.data(), line.size(), MSG_NOSIGNAL), 0);
   }
 
@@ -62,6 +62,19 @@ TEST_F(Gpsd, AVoidFixIsNoFixHoweverPlausible) {
   EXPECT_EQ(_location.Status(), LocationStatus::Initializing);
   Report(2, -33.75);
   EXPECT_TRUE(Reaches(-33.75f));
+}
+
+TEST_F(Gpsd, EachFixCarriesTheReceiversHorizontalError) {
+  Connect();
+  Report(3, -33.5, R"(,"eph":12.5)");
+  ASSERT_TRUE(Reaches(-33.5f));
+  EXPECT_FLOAT_EQ(_location.LastFix().AccuracyMeters, 12.5f);
+  Report(3, -33.75, R"(,"epx":3,"epy":4)");
+  ASSERT_TRUE(Reaches(-33.75f));
+  EXPECT_FLOAT_EQ(_location.LastFix().AccuracyMeters, 5);
+  Report(3, -34);
+  ASSERT_TRUE(Reaches(-34));
+  EXPECT_FLOAT_EQ(_location.LastFix().AccuracyMeters, 1) << "As good as the service was asked for";
 }
 
 TEST_F(Gpsd, ReconnectsAfterTheDaemonHasGoneAway) {

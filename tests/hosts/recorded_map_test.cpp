@@ -197,8 +197,11 @@ TEST_F(RecordedMap, ADrivesFindsAreClaimedOneByOneOrAllForAnAdvertAndGoOnWhileTh
   EXPECT_EQ(Found(RandomActivityType::FloatingChest), chestsCredited - 1);
 }
 
-// Its two hours are hurried through, with a rest now and then and after each jump of the track.
+// Its two hours are hurried through, with a rest now and then and after each jump of the track. The track
+// holds no accuracy, so each point counts as good as the map asks for, and a step that two such errors span
+// may wait for the next.
 TEST_F(RecordedMap, TheShipFollowsAHikeThroughItsGapsAndJumps) {
+  constexpr double Doubt = 2 * 5 + 2;
   const auto route = ReadGpx(Recordings / "gpx/hike-cerknica.gpx");
   ExploreAt(route.front().Place);
   int jumps = 0;
@@ -210,9 +213,11 @@ TEST_F(RecordedMap, TheShipFollowsAHikeThroughItsGapsAndJumps) {
     Game.Wait(0.2);
     if (!isJump && i % 40 != 0) continue;
     if (!isJump) Game.Wait(4);
-    EXPECT_LT(MetersFromShip(place), 2) << "at point " << i;
+    EXPECT_LT(MetersFromShip(place), Doubt) << "at point " << i;
   }
   EXPECT_GT(jumps, 0);
+  Game.Wait(4);
+  EXPECT_LT(MetersFromShip(route.back().Place), 2);
 }
 
 }  // namespace

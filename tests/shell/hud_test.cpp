@@ -107,9 +107,9 @@ TEST_F(Hud, TheSettingsStopOnlyAReceiverThatTheyStarted) {
 
   // A step that the default update distance would not report.
   Location.Start(5, 1);
-  Location.MoveTo(50, 10);
+  Location.MoveTo(50, 10, 1);
   visit();
-  Location.MoveTo(50.00003, 10);
+  Location.MoveTo(50.00003, 10, 1);
   EXPECT_GT(Location.LastFix().Latitude, 50);
 }
 

@@ -43,6 +43,10 @@ void PlayerController::Start() {
       *this, [this](CarExplorationState) { _activityDetector->Setup(); });
 }
 
+Coordinate PlayerController::ShipLocation() const {
+  return _chartglassMapView->SceneToLatLng(GetObject().Position());
+}
+
 bool PlayerController::IsLocationServiceInitializing() const {
   return CurrentDevice().Location.Status() == LocationStatus::Initializing;
 }

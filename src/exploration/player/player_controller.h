@@ -32,6 +32,8 @@ class PlayerController final : public Engine::Component, public IPlayerLocation,
   bool IsLocationServiceInitializing() const;
   // Until the first fix, the one that was saved.
   Coordinate LastLocation() const override { return _lastLocation; }
+  // Where the ship is on the map, which trails the last location while it sails there.
+  Coordinate ShipLocation() const;
 
   // A locked ship stays where it is, and catches up when it is unlocked.
   void SetLockPositionUpdateState(bool isLocked) { _lockPositionUpdate = isLocked; }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gps.h>
 
+#include <cmath>
+
 #include "hosts/common/geo_point.h"
 #include "hosts/common/host_error.h"
 
@@ -11,6 +13,14 @@ namespace {
 
 constexpr double ReconnectSeconds = 5;
 constexpr int MostReportsInOneFrame = 64;
+
+// In metres. A receiver that gives no estimate leaves it to gpsd, which may not know either.
+std::optional<float> HorizontalError(const gps_fix_t& fix) {
+  if (std::isfinite(fix.eph) && fix.eph > 0) return static_cast<float>(fix.eph);
+  if (std::isfinite(fix.epx) && std::isfinite(fix.epy))
+    return static_cast<float>(std::hypot(fix.epx, fix.epy));
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -49,11 +59,12 @@ void GpsdReceiver::Disconnect() {
 
 // A receiver that has lost the sky may go on sending a plausible position: only the mode tells.
 void GpsdReceiver::TakeReport() {
-  const GeoPoint place{_session->fix.latitude, _session->fix.longitude};
-  if (_session->fix.mode < MODE_2D) {
+  const gps_fix_t& fix = _session->fix;
+  const GeoPoint place{fix.latitude, fix.longitude};
+  if (fix.mode < MODE_2D) {
     _location.LoseSignal();
   } else if (place.IsValid()) {
-    _location.MoveTo(place.Latitude, place.Longitude);
+    _location.MoveTo(place.Latitude, place.Longitude, HorizontalError(fix));
   }
 }
 

@@ -1,21 +1,8 @@
 #include "hosts/simulated/simulated_parts.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace Engine {
-namespace {
-
-// Flat-earth arithmetic, which is exact enough over an update distance.
-double MetersBetween(const LocationFix& a, const LocationFix& b) {
-  constexpr double MetersPerDegree = 111'195;
-  const double east =
-      std::remainder(a.Longitude - b.Longitude, 360) * std::cos(a.Latitude * std::numbers::pi / 180);
-  return std::hypot(east, a.Latitude - b.Latitude) * MetersPerDegree;
-}
-
-}  // namespace
 
 void SimulatedClock::Advance(double seconds) {
   _steady += seconds;
@@ -40,26 +27,29 @@ Pending<PermissionAnswer> SimulatedLocation::RequestPermission() {
   return Finished(IsPermitted ? PermissionAnswer::Granted : PermissionAnswer::Denied);
 }
 
-void SimulatedLocation::Start(float, float updateDistanceMeters) {
-  _updateDistanceMeters = updateDistanceMeters;
+void SimulatedLocation::Start(float accuracyMeters, float updateDistanceMeters) {
+  _accuracyMeters = accuracyMeters;
+  _filter.Restart(accuracyMeters, updateDistanceMeters);
   _status = IsEnabledByUser() ? LocationStatus::Initializing : LocationStatus::Failed;
   Report();
 }
 
-void SimulatedLocation::MoveTo(double latitude, double longitude) {
-  _place = LocationFix{static_cast<float>(latitude), static_cast<float>(longitude)};
+void SimulatedLocation::MoveTo(double latitude, double longitude, std::optional<float> accuracyMeters) {
+  _place = Place{static_cast<float>(latitude), static_cast<float>(longitude), accuracyMeters};
   Report();
 }
 
 void SimulatedLocation::Report() {
-  if (!_place || !IsEnabledByUser()) return;
-  const bool hasMoved =
-      _status == LocationStatus::Running && MetersBetween(_fix, *_place) >= _updateDistanceMeters;
-  if (_status != LocationStatus::Initializing && !hasMoved) return;
+  const bool isOn = _status == LocationStatus::Initializing || _status == LocationStatus::Running;
+  if (!_place || !isOn || !IsEnabledByUser()) return;
+  const FixFilter::Reading reading{_place->Latitude, _place->Longitude,
+                                   _place->AccuracyMeters.value_or(_accuracyMeters)};
+  if (!_filter.Takes(reading, _clock.SteadySeconds())) return;
 
   constexpr double LeastStepSeconds = 0.001;
   const double now = std::chrono::duration<double>{_clock.UtcNow().time_since_epoch()}.count();
-  _fix = {_place->Latitude, _place->Longitude, std::max(now, _fix.Timestamp + LeastStepSeconds)};
+  _fix = {reading.Latitude, reading.Longitude, std::max(now, _fix.Timestamp + LeastStepSeconds),
+          reading.AccuracyMeters};
   _status = LocationStatus::Running;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "hosts/simulated/fix_filter.h"
 #include "platform/device.h"
 
 // The parts of a device that does only what a script or a test tells it to.
@@ -84,8 +85,9 @@ class SimulatedLocation : public ILocation {
   LocationStatus Status() const override { return _status; }
   LocationFix LastFix() const override { return _fix; }
 
-  // Becomes a fix while the service is on, unless it is within the update distance of the last one.
-  void MoveTo(double latitude, double longitude);
+  // Becomes a fix while the service is on, if it tells more than the last one (see FixFilter). Without an
+  // accuracy the place is as accurate as the service was asked for.
+  void MoveTo(double latitude, double longitude, std::optional<float> accuracyMeters = std::nullopt);
   // No fix comes until the next MoveTo.
   void LoseSignal() { _place.reset(); }
 
@@ -95,11 +97,17 @@ class SimulatedLocation : public ILocation {
  private:
   void Report();
 
+  struct Place {
+    float Latitude, Longitude;
+    std::optional<float> AccuracyMeters;
+  };
+
   const IClock& _clock;
-  std::optional<LocationFix> _place;
+  std::optional<Place> _place;
   LocationFix _fix;
   LocationStatus _status = LocationStatus::Stopped;
-  float _updateDistanceMeters = 0;
+  float _accuracyMeters = DefaultAccuracyMeters;
+  FixFilter _filter;
 };
 
 class RecordedNotifications : public INotifications {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_system.h"
+#include "exploration/player/player_controller.h"
 #include "hosts/targets/arguments.h"
 #include "hosts/targets/sight.h"
 #include "hosts/web/page.h"
@@ -26,6 +27,17 @@ JsValue TouchPoint(const std::string& target) {
   return result;
 }
 
+// {latitude, longitude} in degrees, or null off the map.
+JsValue ShipLocation() {
+  const auto ship = Engine::FindFirst<PlayerController>();
+  if (!ship) return JsValue::null();
+  const Coordinate place = ship->ShipLocation();
+  JsValue result = JsValue::object();
+  result.set("latitude", place.latitude);
+  result.set("longitude", place.longitude);
+  return result;
+}
+
 int SceneIndex() { return Engine::World::Get<Engine::Scenes>().ActiveIndex(); }
 
 int FrameCount() { return static_cast<int>(Engine::Time::FrameCount()); }
@@ -36,6 +48,7 @@ EMSCRIPTEN_BINDINGS(Inspection) {
   emscripten::function("describeScreen", &Sight::DescribeScreen);
   emscripten::function("isThere", &IsThere);
   emscripten::function("touchPoint", &TouchPoint);
+  emscripten::function("shipLocation", &ShipLocation);
   emscripten::function("sceneIndex", &SceneIndex);
   emscripten::function("frameCount", &FrameCount);
 }

@@ -135,7 +135,11 @@ void WebLocation::Stop() {
 void WebLocation::Poll() {
   IsPermitted = _location["permission"].as<std::string>() == "granted";
   const auto fix = _location.call<JsValue>("takeFix");
-  if (!fix.isUndefined()) MoveTo(fix["latitude"].as<double>(), fix["longitude"].as<double>());
+  if (fix.isUndefined()) return;
+  // The browser gives its accuracy in metres with every place.
+  const JsValue accuracy = fix["accuracy"];
+  MoveTo(fix["latitude"].as<double>(), fix["longitude"].as<double>(),
+         accuracy.isNumber() ? std::optional{accuracy.as<float>()} : std::nullopt);
 }
 
 Engine::Pending<bool> WebNotifications::Initialize(const Engine::NotificationChannel&) {

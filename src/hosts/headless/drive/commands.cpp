@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/scene/world.h"
+#include "exploration/player/player_controller.h"
 #include "hosts/headless/drive/checks.h"
 #include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/grants.h"
@@ -125,7 +127,25 @@ Step MoveClock(Arguments& arguments) {
 Step Fix(Arguments& arguments) {
   const GeoPoint place{arguments.TakeNumber("a latitude"), arguments.TakeNumber("a longitude")};
   if (!place.IsValid()) Fail("that place is not on the earth");
-  return [place](Driver& driver) { driver.Device().Location.MoveTo(place.Latitude, place.Longitude); };
+  std::optional<float> accuracy;
+  if (!arguments.IsEmpty()) {
+    constexpr int WidestMeters = 10'000'000;  // A quarter of the way round the earth.
+    const double meters = arguments.TakeNumber("an accuracy in metres");
+    if (!(meters >= 0 && meters <= WidestMeters)) Fail("an accuracy is from 0 to {} metres", WidestMeters);
+    accuracy = static_cast<float>(meters);
+  }
+  return [place, accuracy](Driver& driver) {
+    driver.Device().Location.MoveTo(place.Latitude, place.Longitude, accuracy);
+  };
+}
+
+// The ship's place on the map, whatever the receiver said.
+void PrintShip(Driver& driver) {
+  driver.Game();
+  const auto ship = Engine::FindFirst<PlayerController>();
+  if (!ship) Fail("there is no ship on the map");
+  const Coordinate place = ship->ShipLocation();
+  fmt::print("ship {:.6f} {:.6f}\n", place.latitude, place.longitude);
 }
 
 Step FollowRoute(Arguments& arguments) {
@@ -181,7 +201,8 @@ const Commands& StandardCommands() {
       {"wait", {"SECONDS", Wait}},
       {"clock", {"SECONDS", MoveClock}},
 
-      {"fix", {"LAT LON", Fix}},
+      {"fix", {"LAT LON [ACCURACY]", Fix}},
+      {"where", Plain(PrintShip)},
       {"no-fix", Plain([](Driver& driver) { driver.Device().Location.LoseSignal(); })},
       {"route", {"FILE.gpx", FollowRoute}},
       {"online", {"on|off", SetOnline}},
