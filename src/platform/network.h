@@ -17,6 +17,10 @@ struct HttpResponse {
   int Status = 0;  // 0 when no answer came.
   std::string Body{};
   std::string Error{};  // Empty exactly when a 2xx answer arrived whole.
+  // How long the server asked to be left alone, when it said so.
+  std::optional<double> RetryAfterSeconds{};
+  // The answer was larger than the device takes, and was dropped.
+  bool IsTooLarge = false;
 
   bool Succeeded() const { return Error.empty(); }
 };

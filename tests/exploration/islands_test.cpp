@@ -88,7 +88,7 @@ TEST_F(Islands, AnIslandLeftBehindUnderItsPopupStillPays) {
 
 TEST_F(Islands, APlacesNameIsShownLiterallyOrNotAtAll) {
   const std::string marked = "<b>Inn</b> <sprite name=Gold>";
-  Serve({{1, 0, 600, marked}, {2, 0, -600, "مطعم"}});
+  Serve({{1, 0, 650, marked}, {2, -563, -325, "مطعم"}, {3, 563, -325, "Cafe\u0301 Ο\u0301μηρος"}});
   SetSail();
 
   Visit(FirstIsland());
@@ -99,6 +99,12 @@ TEST_F(Islands, APlacesNameIsShownLiterallyOrNotAtAll) {
   Visit(*Manager->CurrentlyNearbyIslands().at(1));
   EXPECT_TRUE(See("IslandNameText"));
   EXPECT_FALSE(See("LocationNameText"));
+  ASSERT_TRUE(Tap("CloseButton"));
+  RunSeconds(1);
+
+  // Written with accents of their own, which the server passes on as they came.
+  Visit(*Manager->CurrentlyNearbyIslands().at(2));
+  EXPECT_THAT(Texts(), Contains("Café Όμηρος"));
 }
 
 TEST_F(Islands, ADriverFindsAnIslandOnceAndSeesItOnlyAfterStopping) {

@@ -81,6 +81,20 @@ TEST(CurlHttp, ARequestThatHangsOrIsDroppedDoesNotHoldUpAnother) {
   EXPECT_FALSE(hanging->Poll());
 }
 
+TEST(CurlHttp, TellsTheServersOwnWaitAndRefusesAnAnswerThatSaysItIsTooLarge) {
+  const LoopbackServer busy{LoopbackServer::Answer{429, "Later", "Retry-After: 120\r\n"}};
+  // It hangs up at once, so a client that waited for the body would find it cut short.
+  const LoopbackServer huge{LoopbackServer::Answer{200, "", "Content-Length: 40000000\r\n", true}};
+  CurlHttp http;
+
+  const HttpResponse later = Await(http.Get({busy.Url()}));
+  EXPECT_EQ(later.Status, 429);
+  EXPECT_EQ(later.RetryAfterSeconds, 120);
+  const HttpResponse tooLarge = Await(http.Get({huge.Url()}));
+  EXPECT_TRUE(tooLarge.IsTooLarge) << tooLarge.Error;
+  EXPECT_EQ(Await(http.Get({huge.Url()})).Error, "The answer is too large");
+}
+
 TEST(CurlHttp, FetchesNothingButHttp) {
   CurlHttp http;
   const HttpResponse response = Await(http.Get({"file:///etc/hostname"}));

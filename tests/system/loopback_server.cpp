@@ -67,10 +67,16 @@ void LoopbackServer::Serve(const Descriptor& client) {
     Receive(client);
     return;
   }
-  const std::string response =
-      fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", answer->Status,
-                  answer->Body.size(), answer->Body);
-  send(client.Get(), response.data(), response.size(), MSG_NOSIGNAL);
+  const auto sends = [&](const std::string& bytes) {
+    return send(client.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  };
+  const std::string length =
+      answer->IsEndless ? "" : fmt::format("Content-Length: {}\r\n", answer->Body.size());
+  if (!sends(fmt::format("HTTP/1.1 {} Status\r\n{}{}Connection: close\r\n\r\n", answer->Status, length,
+                         answer->Headers)))
+    return;
+  while (sends(answer->Body) && answer->IsEndless && !answer->Body.empty()) {
+  }
 }
 
 }  // namespace Brinehold

@@ -16,6 +16,8 @@ class LoopbackServer {
   struct Answer {
     int Status;
     std::string Body;
+    std::string Headers{};   // Lines that end in CR LF.
+    bool IsEndless = false;  // The body is sent again and again until the client hangs up.
   };
 
   // Gives the answer for a path. It is called on the server's own thread.

@@ -42,15 +42,23 @@ class Face:
     source: Path
     wanted: set
     em: int  # Texels to the em for the everyday letters.
+    weight_of: object = None  # A face whose strokes this one's are made as thick as.
 
 
 FONTS = Path("/usr/share/fonts")
 TITLE = Face("title", FONTS / "opentype/lemonada/Lemonada-Bold.otf", EUROPEAN, 60)
 BODY = Face("body", FONTS / "truetype/quicksand/Quicksand-Bold.ttf", LATIN, 56)
+# Greek, Cyrillic and the rarer letters stand among the body's, so they are set in its weight: the book face,
+# whose strokes are a little thinner, thickened to match.
 FALLBACK = Face(
-    "fallback", FONTS / "truetype/dejavu/DejaVuSans-Bold.ttf", LATIN | GREEK | CYRILLIC | SYMBOLS, MINOR_EM
+    "fallback",
+    FONTS / "truetype/dejavu/DejaVuSans.ttf",
+    LATIN | GREEK | CYRILLIC | SYMBOLS,
+    MINOR_EM,
+    weight_of=BODY,
 )
 FACES = (TITLE, BODY, FALLBACK)
+STEM = "l"  # A letter that is one upright stroke in every face.
 
 
 @dataclass
@@ -78,13 +86,28 @@ def distance_to(mask):
     return np.sqrt((vertical[:, None, :] + horizontal[None, :, :]).min(axis=2))
 
 
-def draw_glyph(font, code, advance):
+def stem_width(face):
+    """In ems: how thick the face's upright strokes are."""
+    import numpy as np
+    from PIL import Image, ImageDraw, ImageFont
+
+    size = 1000
+    font = ImageFont.truetype(str(face.source), size, layout_engine=ImageFont.Layout.BASIC)
+    left, top, right, bottom = font.getbbox(STEM, anchor="ls")
+    picture = Image.new("L", (right - left, bottom - top))
+    ImageDraw.Draw(picture).text((-left, -top), STEM, fill=255, font=font, anchor="ls")
+    inked = np.asarray(picture)[(bottom - top) // 2] >= 128
+    return inked.sum() / size
+
+
+def draw_glyph(font, code, advance, thickening=0.0):
+    """`thickening` moves the contour outwards by so many ems, and widens the advance to keep the spacing."""
     import numpy as np
     from PIL import Image, ImageDraw
 
     left, top, right, bottom = font.getbbox(chr(code), anchor="ls")
     if right <= left or bottom <= top:
-        return Glyph(code, advance)
+        return Glyph(code, advance + 2 * thickening)
     margin = round(SPREAD * font.size)
     left, top = left - margin, top - margin
     spans = (right + margin - left, bottom + margin - top)
@@ -95,10 +118,12 @@ def draw_glyph(font, code, advance):
     inside = np.asarray(picture) >= 128
     signed = distance_to(~inside) - distance_to(inside)
     signed -= 0.5 * np.sign(signed)  # The contour runs between two samples.
+    signed += thickening * font.size
     levels = np.clip(0.5 + signed / (2 * SPREAD * font.size), 0, 1) * 255
     field = (np.round(levels / LEVEL_STEP) * LEVEL_STEP).astype(np.uint8)
-    box = tuple(edge / font.size for edge in (left, -top - height, left + width, -top))
-    return Glyph(code, advance, box, field)
+    left, bottom, right, top = (edge / font.size for edge in (left, -top - height, left + width, -top))
+    box = (left + thickening, bottom, right + thickening, top)
+    return Glyph(code, advance + 2 * thickening, box, field)
 
 
 def draw_face(face, tables, wanted):
@@ -109,10 +134,11 @@ def draw_face(face, tables, wanted):
         em: ImageFont.truetype(str(face.source), em * OVERSAMPLING, layout_engine=ImageFont.Layout.BASIC)
         for em in (face.em, MINOR_EM)
     }
+    thickening = (stem_width(face.weight_of) - stem_width(face)) / 2 if face.weight_of else 0.0
     glyphs = []
     for code in sorted(wanted & names.keys()):
         advance = tables["hmtx"][names[code]][0] / tables["head"].unitsPerEm
-        glyphs.append(draw_glyph(fonts[face.em if code in EVERYDAY else MINOR_EM], code, advance))
+        glyphs.append(draw_glyph(fonts[face.em if code in EVERYDAY else MINOR_EM], code, advance, thickening))
     return glyphs
 
 

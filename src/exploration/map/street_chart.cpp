@@ -16,6 +16,8 @@ constexpr int MostDownloads = 2;  // As many connections as the public servers a
 constexpr float TimeoutSeconds = 15;
 constexpr double FirstRetrySeconds = 5;
 constexpr int MostRetryDoublings = 6;
+constexpr int NotFoundStatus = 404;
+constexpr double LongestRetrySeconds = FirstRetrySeconds * (1 << MostRetryDoublings);
 
 constexpr float Opacity = 0.27f;
 constexpr float FadeInSeconds = 0.8f;
@@ -24,7 +26,9 @@ Vec2 OnWater(Vec3 position) { return {position.x, position.z}; }
 
 }  // namespace
 
-StreetChart::StreetChart(Water& water) : _water(water) {
+StreetChart::StreetChart(Water& water)
+    : _water(water),
+      _serverPacing({.FirstWaitSeconds = FirstRetrySeconds, .LongestWaitSeconds = LongestRetrySeconds}) {
   _water->Chart.Opacity = 0;
   Device& device = CurrentDevice();
   if (device.Servers.Tiles.starts_with("http") && !device.Http.KeepsAnswers())
@@ -115,12 +119,18 @@ Routine StreetChart::Load(TileId id) {
 
   co_await Until{[this] { return HasFreeConnection(); }};
   square.IsDownloading = true;
+  _serverPacing.Asked(Time::UnscaledNow());
   const HttpResponse response =
       co_await Completion{CurrentDevice().Http.Get({.Url = url, .TimeoutSeconds = TimeoutSeconds})};
   square.IsDownloading = false;
 
-  co_await Turn();
   std::optional<Pixels> tile = response.Succeeded() ? StreetTracing::DecodeTile(response.Body) : std::nullopt;
+  // A tile that the server does not have says nothing about the others.
+  if (tile || response.Status == NotFoundStatus)
+    _serverPacing.Succeeded();
+  else
+    _serverPacing.Failed(Time::UnscaledNow(), response.RetryAfterSeconds, response.IsTooLarge);
+  co_await Turn();
   if (!tile) {
     Log::Information("A map tile is not to be had: {reason}",
                      response.Succeeded() ? "damaged" : response.Error);
@@ -151,7 +161,9 @@ bool StreetChart::HasFreeConnection() const {
   const auto isDownloading = [](const auto& entry) {
     return entry.second.IsDownloading && entry.second.Loading.IsRunning();
   };
-  return std::count_if(_squares.begin(), _squares.end(), isDownloading) < MostDownloads;
+  const int connections = _serverPacing.FailuresInARow() > 0 ? 1 : MostDownloads;
+  return _serverPacing.MayAsk(Time::UnscaledNow()) &&
+         std::count_if(_squares.begin(), _squares.end(), isDownloading) < connections;
 }
 
 void StreetChart::Paint(const Square& square) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/request_pacing.h"
 #include "engine/render/texture.h"
 #include "engine/render/water.h"
 #include "exploration/map/scene_projection.h"
@@ -12,7 +13,8 @@
 namespace Brinehold {
 
 // Draws the streets around the ship on the water. It fetches only the tiles that the camera sees, does one
-// piece of work a frame, and leaves plain sea wherever a tile cannot be had.
+// piece of work a frame, and leaves plain sea wherever a tile cannot be had. A server that fails is asked
+// for one tile at a time, and less and less often, until it answers again.
 class StreetChart : public Engine::Component {
  public:
   explicit StreetChart(Engine::Water& water);
@@ -52,6 +54,7 @@ class StreetChart : public Engine::Component {
   Engine::Vec3 _center{0};
   std::map<TileId, Square> _squares;
   int64_t _lastBusyFrame = -1;
+  Engine::RequestPacing _serverPacing;
 };
 
 }  // namespace Brinehold

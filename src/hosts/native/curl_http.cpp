@@ -25,6 +25,8 @@ class Transfer : public Engine::IPending<Engine::HttpResponse> {
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MostRedirects);
+    // An answer that says beforehand that it is too large is not downloaded at all.
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(LargestBodyBytes));
     curl_easy_setopt(_easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     // Without this, dropping a request waits for its name look-up, and the frame with it.
@@ -43,12 +45,18 @@ class Transfer : public Engine::IPending<Engine::HttpResponse> {
   std::optional<Engine::HttpResponse> Poll() override {
     if (!_outcome) AdvanceAll();
     if (!_outcome) return std::nullopt;
-    if (*_outcome == CURLE_WRITE_ERROR) return Engine::HttpResponse{.Error = "The answer is too large"};
+    if (*_outcome == CURLE_WRITE_ERROR || *_outcome == CURLE_FILESIZE_EXCEEDED)
+      return Engine::HttpResponse{.Error = "The answer is too large", .IsTooLarge = true};
     if (*_outcome != CURLE_OK) return Engine::HttpResponse{.Error = curl_easy_strerror(*_outcome)};
 
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    return ResponseWith(static_cast<int>(status), std::move(_body));
+    Engine::HttpResponse response = ResponseWith(static_cast<int>(status), std::move(_body));
+    // Seconds, also when the server gave a date.
+    curl_off_t retryAfter = 0;
+    if (curl_easy_getinfo(_easy, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+      response.RetryAfterSeconds = static_cast<double>(retryAfter);
+    return response;
   }
 
  private:

@@ -20,8 +20,11 @@ class Fetch : public Engine::IPending<HttpResponse> {
 
   std::optional<HttpResponse> Poll() override {
     if (!_request["isDone"].as<bool>()) return std::nullopt;
-    if (auto error = _request["error"].as<std::string>(); !error.empty()) return HttpResponse{.Error = error};
-    return ResponseWith(_request["status"].as<int>(), _request["body"].as<std::string>());
+    if (auto error = _request["error"].as<std::string>(); !error.empty())
+      return HttpResponse{.Error = error, .IsTooLarge = _request["isTooLarge"].as<bool>()};
+    HttpResponse response = ResponseWith(_request["status"].as<int>(), _request["body"].as<std::string>());
+    if (const double wait = _request["retryAfter"].as<double>(); wait >= 0) response.RetryAfterSeconds = wait;
+    return response;
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "state/services/api_manager.h"
 
+#include <limits>
 #include <utility>
 
 #include "build_settings.h"
@@ -29,39 +30,60 @@ std::string OverpassEndpoint() {
   return server + (server.find('?') == std::string::npos ? "?data=" : "&data=");
 }
 
+double Now() { return CurrentDevice().Clock.SteadySeconds(); }
+
+// The first position of the run has nothing to leap from, and holds at once.
+constexpr double LongAgo = -std::numeric_limits<double>::infinity();
+
 }  // namespace
+
+void APIManager::Start() {
+  InternetConnection::OnInternetConnectionStatusChanged.Subscribe(*this, [this](bool online) {
+    if (online) _pacing.Forgive(Now());
+  });
+}
 
 void APIManager::InitPoiLocationsNearbyUser(Coordinate currentLocation, Action onCompleted) {
   if (!CheckLocation(currentLocation)) return;
   if (onCompleted) _waitingCallbacks.push_back(std::move(onCompleted));
-  QueryPoiLocations(currentLocation);
+  _position = HeldPosition{currentLocation, currentLocation, LongAgo};
+  _lastQueryLocation = currentLocation;
+  _isQueryDue = true;
+  SendDueQuery();
 }
 
 void APIManager::TryUpdatePoiLocationsNearbyUser(Coordinate currentLocation) {
   if (!CheckLocation(currentLocation)) return;
-  const bool isCovered =
-      _lastQueryLocation &&
-      Coordinate::HaversineDistanceInMeters(currentLocation, *_lastQueryLocation) <= _settings.SearchRadius;
+  if (!_position)
+    _position = HeldPosition{currentLocation, currentLocation, LongAgo};
+  else if (Coordinate::HaversineDistanceInMeters(currentLocation, _position->First) <= HoldMeters)
+    _position->Latest = currentLocation;
+  else
+    _position = HeldPosition{currentLocation, currentLocation, Now()};
+  SendDueQuery();
+}
+
+void APIManager::SendDueQuery() {
+  const double now = Now();
+  if (!IsHolding(now)) return;
+  const Coordinate here = _position->Latest;
+  const bool isCovered = _lastQueryLocation && Coordinate::HaversineDistanceInMeters(
+                                                   here, *_lastQueryLocation) <= _settings.SearchRadius;
   // A query that is still due follows the player.
-  if (!isCovered || _dueQueryLocation) QueryPoiLocations(currentLocation);
+  if (!isCovered || _isQueryDue) {
+    _lastQueryLocation = here;
+    _isQueryDue = true;
+  }
+  if (!_isQueryDue || _isRequesting || !_pacing.MayAsk(now)) return;
+  if (!_internetConnection || !_internetConnection->LastInternetStatus()) return;
+  _isQueryDue = false;
+  _pacing.Asked(now);
+  StartRoutine(GetPoiData(*_lastQueryLocation));
 }
 
 std::vector<POILocation> APIManager::GetCurrentPoiLocations(double minDistanceKmBetweenLocations) const {
   if (minDistanceKmBetweenLocations <= 0) return _poiLocationsAPI->CurrentLocations();
   return _poiLocationsAPI->GetLocations(minDistanceKmBetweenLocations);
-}
-
-void APIManager::QueryPoiLocations(Coordinate location) {
-  _lastQueryLocation = location;
-  _dueQueryLocation = location;
-  SendDueQuery();
-}
-
-void APIManager::SendDueQuery() {
-  if (!_dueQueryLocation || _isRequesting) return;
-  if (!_internetConnection || !_internetConnection->LastInternetStatus()) return;
-  if (CurrentDevice().Clock.SteadySeconds() < _earliestRequestTime) return;
-  StartRoutine(GetPoiData(*std::exchange(_dueQueryLocation, std::nullopt)));
 }
 
 std::string APIManager::ConstructOverpassAPIQuery(Coordinate location) const {
@@ -88,10 +110,13 @@ Routine APIManager::GetPoiData(Coordinate location) {
   } catch (const JsonError& badAnswer) {
     error = badAnswer.what();
   }
-  if (!error.empty()) {
+  if (error.empty()) {
+    _pacing.Succeeded();
+  } else {
     Log::Warning("Request Error {error}", error);
-    if (!_dueQueryLocation) _dueQueryLocation = location;
-    _earliestRequestTime = CurrentDevice().Clock.SteadySeconds() + RetrySeconds;
+    _isQueryDue = true;
+    // The same query is as large the next time.
+    _pacing.Failed(Now(), response.RetryAfterSeconds, response.IsTooLarge);
   }
 
   if (_poiLocationsAPI->CurrentLocations().size() > knownBefore) OnPoiLocationsAdded.Raise();

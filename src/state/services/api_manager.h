@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/request_pacing.h"
 #include "engine/scene/component.h"
 #include "state/services/internet_connection.h"
 #include "state/services/overpass_api.h"
@@ -21,21 +22,29 @@ struct PoiQuerySettings {
 };
 
 // Fetches the points of interest around the player and keeps them for the rest of the run.
-// One request is out at a time. A query that cannot be sent, or fails, stays due until one succeeds.
+// One request is out at a time, and the public servers are shared, so they are asked sparingly: a query
+// waits until the player's position holds, requests keep a least gap, and a failing server is left alone
+// for longer after each failure in a row. A query that cannot be sent, or fails, stays due until one
+// succeeds, and follows the player meanwhile.
 class APIManager : public Engine::Component {
  public:
-  // The public servers are shared: after a failure they are left alone for this long.
-  static constexpr double RetrySeconds = 30;
+  static constexpr double LeastGapSeconds = 30;
+  static constexpr double FirstRetrySeconds = 30;     // Then twice as long after each failure in a row...
+  static constexpr double LongestRetrySeconds = 300;  // ...up to this, unless the server asks for longer.
+  // A position holds once the fixes have stayed this close to where they came for so long, so that one
+  // fix that leaps away and back asks for nothing.
+  static constexpr double HoldMeters = 1000;
+  static constexpr double HoldSeconds = 10;
   static constexpr float RequestTimeoutSeconds = 30;
 
   explicit APIManager(PoiQuerySettings settings = {}) : _settings(settings) {}
 
   void Init(InternetConnection& internetConnection) { _internetConnection = internetConnection; }
 
-  // The first query of the run. The callback runs once, when a request has ended, well or badly; that
-  // may be much later when the app is offline, so guard what it captures.
+  // The first query of the run, sent at once. The callback runs once, when a request has ended, well or
+  // badly; that may be much later when the app is offline, so guard what it captures.
   void InitPoiLocationsNearbyUser(Coordinate currentLocation, Engine::Action onCompleted = {});
-  // For every fix: queries when the player has left the circle of the last query.
+  // For every fix: queries once the player has settled outside the circle of the last query.
   void TryUpdatePoiLocationsNearbyUser(Coordinate currentLocation);
 
   // All points in order of arrival, thinned out when the distance is above 0.
@@ -45,9 +54,18 @@ class APIManager : public Engine::Component {
   Engine::Event<> OnPoiLocationsAdded;
 
  private:
+  // Where the fixes have stayed since a moment.
+  struct HeldPosition {
+    Coordinate First;
+    Coordinate Latest;
+    double Since = 0;  // On the steady clock.
+  };
+
+  void Start() override;
   void Update() override { SendDueQuery(); }
 
-  void QueryPoiLocations(Coordinate location);
+  bool IsHolding(double now) const { return _position && now - _position->Since >= HoldSeconds; }
+  // Decides whether a query is due, and sends it when the position holds and the server may be asked.
   void SendDueQuery();
   std::string ConstructOverpassAPIQuery(Coordinate location) const;
   Engine::Routine GetPoiData(Coordinate location);
@@ -55,11 +73,12 @@ class APIManager : public Engine::Component {
   PoiQuerySettings _settings;
   Engine::Ref<InternetConnection> _internetConnection;
   std::unique_ptr<IPOILocationsAPI> _poiLocationsAPI = std::make_unique<OverpassAPI>();
+  std::optional<HeldPosition> _position;
   std::optional<Coordinate> _lastQueryLocation;
-  std::optional<Coordinate> _dueQueryLocation;
+  bool _isQueryDue = false;
   std::vector<Engine::Action> _waitingCallbacks;
   bool _isRequesting = false;
-  double _earliestRequestTime = 0;  // On the steady clock.
+  Engine::RequestPacing _pacing{{LeastGapSeconds, FirstRetrySeconds, LongestRetrySeconds}};
 };
 
 }  // namespace Brinehold

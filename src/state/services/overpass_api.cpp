@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/text/composition.h"
 #include "state/save/json_value.h"
 
 namespace Brinehold {
@@ -87,7 +88,8 @@ std::optional<POILocation> OverpassAPI::CreatePOILocation(const JsonValue& eleme
   if (id.IsText()) place.LocationId = id.AsText();
   if (place.LocationId.empty() || !place.GetCoordinate().IsValid()) return std::nullopt;
 
-  if (const JsonValue& name = element["tags"]["name"]; name.IsText()) place.LocationName = name.AsText();
+  if (const JsonValue& name = element["tags"]["name"]; name.IsText())
+    place.LocationName = Engine::Text::ComposeLetters(name.AsText());
   return place;
 }
 

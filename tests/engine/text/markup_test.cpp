@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/composition.h"
 #include "engine/text/utf8.h"
 
 namespace Engine::Text {
@@ -19,6 +20,20 @@ TEST(Utf8, EachBrokenByteBecomesOneReplacementMark) {
                {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},             // A surrogate.
                {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}};  // Beyond the last code.
   for (const auto& c : cases) EXPECT_TRUE(DecodeUtf8(c.bytes) == c.codes) << c.bytes;
+}
+
+TEST(Utf8, AccentsJoinTheirLettersInAnyOrderUnlessAnotherAccentStandsBetween) {
+  const struct {
+    std::string_view written, composed;
+  } cases[] = {{"Cafe\u0301", "Café"},
+               {"Ha\u0300 No\u0323\u0302i", "Hà Nội"},  // Two accents on one letter, below first.
+               {"no\u0302\u0323i", "nội"},              // The same, written the other way round.
+               {"A\u0301\u0301", "Á\u0301"},            // The second acute has no letter of its own.
+               {"\u0301e", "\u0301e"},                  // Nor has one at the start.
+               {"e\u0331\u0301", "e\u0331\u0301"},      // A mark that no font has stays between them.
+               {"Αθη\u0301να Киі\u0308в", "Αθήνα Київ"},
+               {"Łódź", "Łódź"}};
+  for (const auto& c : cases) EXPECT_EQ(ComposeLetters(c.written), c.composed) << c.written;
 }
 
 TEST(Markup, PlainTextDropsWellFormedTags) {
