@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "shell/kit/theme.h"
+#include "state/model/price.h"
 #include "state/util/constants.h"
 #include "support/played_game.h"
 #include "support/test_quests.h"
@@ -65,6 +69,38 @@ TEST_F(CrewScreens, TheGunsTakeTwoAndTheCabinsLimitTheRest) {
           tap @BuyButton
           expect "Can not buy crew")");
   EXPECT_EQ(TestGame::Gold(), gold);
+}
+
+// As everywhere in the game: a price that the gold does not cover is red, before the player tries it.
+TEST_F(CrewScreens, APriceThatTheGoldDoesNotCoverIsRed) {
+  TestGame::Players().AddCurrency(CurrencyType::Gold, 1000 - TestGame::Gold());
+  Play(R"(grant crew jory_quickfoot
+          tap @Archipelago
+          tap @CrewButton
+          tap @jory_quickfoot
+          wait 0.5)");
+  const auto colorOf = [](const std::string& text) {
+    for (const Ref<Ui::Label>& label : Engine::FindAll<Ui::Label>()) {
+      if (label->GetText() == text) return label->GetColor();
+    }
+    ADD_FAILURE() << "no label says " << text;
+    return Engine::Color{};
+  };
+  const Engine::Color red = Theme::AsInk(Theme::Short);
+  int shortOf = 0;
+  for (const CrewMemberPreset* seeker :
+       TestGame::Crews().GetCrew().GetCrewMembersByTypeFromAll(CrewMemberType::Seeker)) {
+    const bool isShort = seeker->price > 1000;
+    shortOf += isShort;
+    EXPECT_EQ(colorOf(Price{static_cast<uint32_t>(seeker->price)}.ToString()) == red, isShort)
+        << seeker->crewMemberId;
+  }
+  EXPECT_GT(shortOf, 0);
+
+  const int64_t upgrade = TestGame::Crews().GetCrew().GetMembersUpdateCost(*Aboard().at(0));
+  TestGame::Players().AddCurrency(CurrencyType::Gold, upgrade - 1 - TestGame::Gold());
+  Play("tap @CrewMembersList/jory_quickfoot\ntap @UpgradeButton\nwait 0.5");
+  EXPECT_EQ(colorOf(NumericExtensions::ConvertToThousandsFormat(upgrade)), Theme::Short);
 }
 
 TEST_F(CrewScreens, TwoSeekersOfOneKindAreToldApart) {

@@ -1,5 +1,6 @@
 #include "screens/trade/market_popup.h"
 #include "screens/trade/merchant_popup.h"
+#include "screens/trade/shop_buttons.h"
 #include "screens/trade/special_area_storage_popup.h"
 #include "support/played_game.h"
 
@@ -40,30 +41,36 @@ class Trade : public PlayedGame {
   std::unique_ptr<Stall> Stand = std::make_unique<Stall>();
 };
 
+int ChosenQuantity() { return Engine::FindFirst<ShopButtons>()->ChosenQuantity(); }
+
+// What is lit, what each tile offers and what a tap would do agree, before the tap as after it.
 TEST_F(Trade, BuysOneTenAndTheMostThatFits) {
   SetGold(1000);
   LeaveRoomFor(14);
   Stand->Offer("timber", 7);
+  Stand->Offer("wool", 5);
   OpenMerchant();
 
-  DoubleTap("BuyButton");
+  DoubleTap("BuyButton", "Timber");
   EXPECT_EQ(Held("timber"), 1);
 
   Play(R"(wait 0.5
           tap @TenItemsButton
-          expect @BuyButton "70"
-          tap @BuyButton
+          expect @BuyButton beside "Timber" "70"
+          tap @BuyButton beside "Timber"
           expect "In hold: 11"
-          expect @BuyButton "7"
-          wait 0.5
+          expect @BuyButton beside "Timber" "7")");
+  EXPECT_EQ(ChosenQuantity(), ShopButtons::OneItemQuantity);
+  Play(R"(wait 0.5
           tap @TenItemsButton
-          tap @BuyButton
-          expect "Cargo Full"
-          tap @OkButton
+          expect @BuyButton beside "Timber" "Room for 3"
           tap @MaxItemsButton
-          expect @BuyButton "21"
-          tap @BuyButton
-          expect "In hold: 14")");
+          expect @BuyButton beside "Timber" "21"
+          tap @BuyButton beside "Timber"
+          expect "In hold: 14"
+          expect @BuyButton beside "Wool" "Cargo Full"
+          expect-no @OkButton)");
+  EXPECT_EQ(ChosenQuantity(), ShopButtons::OneItemQuantity);
   Restart();
   EXPECT_EQ(Held("timber"), 14);
   EXPECT_EQ(TestGame::Gold(), 1000 - 14 * 7);
@@ -135,8 +142,9 @@ TEST_F(Trade, TheMarketBuysCommonGoodsAtEachPiecesRoundedPrice) {
           tap @SellItemButton)");
   DoubleTap("OkButton");
   Play(R"(expect "In hold: 5"
-          expect @SellItemButton "+6"
-          tap @MaxItemsButton
+          expect @SellItemButton "+6")");
+  EXPECT_EQ(ChosenQuantity(), ShopButtons::OneItemQuantity);
+  Play(R"(tap @MaxItemsButton
           tap @SellItemButton
           tap @OkButton
           expect "only buys common goods")");

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
+#include "shell/kit/kit.h"
+#include "shell/kit/window_frame.h"
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_loader.h"
+#include "shell/toasts/game_notifications_controller.h"
 #include "support/shell_game.h"
 
 namespace Brinehold {
@@ -21,12 +24,23 @@ class PlainPopup : public Popup {
 
 using Shop = PlainPopup<PopupType::Shop>;
 
+// As tall as the screen allows, so that its ribbon stands where the toasts would.
+class TallPopup : public Popup {
+ public:
+  static constexpr PopupType Type = PopupType::Market;
+  TallPopup() : Popup(Type) {}
+  void Build(Kit& ui) {
+    BuildWindow(ui, "Tall", [&] { ui.List({}, [&] { ui.DarkPanel().Height(5000); }); });
+  }
+};
+
 class Popups : public ShellGame {
  protected:
   Popups() {
     auto& popups = PopupManager::Instance();
     popups.Register<InfoPopup>();
     popups.Register<Shop>(TopBarPlace::InFront);
+    popups.Register<TallPopup>();
     PopupManager::OnPopupStateChanged.Subscribe(
         *this, [this](std::optional<int> order) { orders.push_back(order); });
   }
@@ -70,6 +84,33 @@ TEST_F(Popups, TheTopBarFollowsThePopupsThatAreStillOpen) {
   PopupManager::TryClosePopup(PopupType::Info);
   PopupManager::TryClosePopup(PopupType::Shop);
   EXPECT_THAT(orders, ElementsAre(std::nullopt, 100, 100, 100, 100, std::nullopt));
+}
+
+TEST_F(Popups, AToastGoesAboveATallWindowAndBackWhenItCloses) {
+  auto& toasts = Engine::Spawn<GameNotificationsController>();
+  const auto toastBox = [&] {
+    toasts.ShowNotification({"Ahoy"});
+    RunSeconds(0.5);
+    for (const Ref<Ui::Label>& label : Engine::FindAll<Ui::Label>()) {
+      if (label->GetText() == "Ahoy") return label->GetObject().Get<Ui::Rect>()->WorldBounds();
+    }
+    ADD_FAILURE() << "no toast";
+    return Ui::Box{};
+  };
+  const Ui::Box usual = toastBox();
+  RunSeconds(2);
+
+  PopupManager::Show<TallPopup>();
+  RunSeconds(1);
+  const Ui::Box window = Engine::FindFirst<WindowFrame>()->ScreenBounds();
+  const Ui::Box moved = toastBox();
+  EXPECT_TRUE(usual.Overlaps(window));
+  EXPECT_FALSE(moved.Overlaps(window));
+  EXPECT_GT(moved.Min.y, window.Max.y);
+
+  PopupManager::TryClosePopup(PopupType::Market);
+  RunSeconds(3);
+  EXPECT_EQ(toastBox(), usual);
 }
 
 TEST_F(Popups, AQuestionMustBeAnsweredAndIsAnsweredOnce) {

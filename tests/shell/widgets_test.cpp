@@ -129,20 +129,27 @@ TEST_F(Widgets, SevenToastsShowNewestFirstAndTheEighthWaitsItsTurn) {
   EXPECT_EQ(hidden, 8);
 }
 
-TEST_F(Widgets, ATooltipHangsFromItsControlAndStaysOnTheScreen) {
+// It keeps clear of the row of its control, where the buttons beside it are, and stays on the screen.
+TEST_F(Widgets, ATooltipHangsUnderItsControlOrStandsOverIt) {
   const auto windowAt = [&](Vec2 point) {
     PopupManager::ShowTooltip({"Rope", "Holds things together."}, {point, 0});
     RunSeconds(0.3);
     return See("TooltipWindow")->Subject->Get<Ui::Rect>()->WorldBounds();
   };
-  const Ui::Box free = windowAt({40, 600});
-  EXPECT_NEAR(free.Min.x, 40, 0.1);
-  EXPECT_NEAR(free.Max.y, 600, 0.1);
-
   const auto width = static_cast<float>(Screen.Width());
+  const float unit = width / 1080;
+  const float clearance = (Theme::TouchSize / 2 + Theme::SmallGap) * unit;
+
+  const Ui::Box free = windowAt({width / 2, 600});
+  EXPECT_NEAR(free.Center().x, width / 2, 0.1);
+  EXPECT_NEAR(free.Max.y, 600 - clearance, 0.1);
+
   const Ui::Box cornered = windowAt({width - 5, 5});
-  EXPECT_NEAR(cornered.Max.x, width * (1 - 20.0 / 1080), 0.1);
-  EXPECT_NEAR(cornered.Min.y, 0, 0.1);
+  EXPECT_NEAR(cornered.Max.x, width - 20 * unit, 0.1);
+  EXPECT_NEAR(cornered.Min.y, 5 + clearance, 0.1);
+
+  const Ui::Box leftmost = windowAt({5, 600});
+  EXPECT_NEAR(leftmost.Min.x, 20 * unit, 0.1);
 }
 
 TEST_F(Widgets, ATooltipGivesWayToTheNextAndLeavesNothingBehind) {

@@ -29,9 +29,12 @@ class PlayedGame : public testing::Test {
     Driver.Wait(0.5);
   }
 
-  void DoubleTap(const std::string& objectName) {
+  // Of several of that name, the one beside that text.
+  void DoubleTap(const std::string& objectName, std::string beside = {}) {
+    Drive::Target target = Drive::Target::Named(objectName);
+    target.Beside = std::move(beside);
     Drive::Hand hand{Driver};
-    const Engine::Vec2 point = hand.Aim(Drive::Target::Named(objectName));
+    const Engine::Vec2 point = hand.Aim(target);
     hand.Tap(point);
     hand.Tap(point);
   }

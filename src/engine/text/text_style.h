@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/math.h"
 
 namespace Engine::Text {
@@ -14,6 +16,15 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 
 // As the eye sees it, from 0 to 1.
 inline float Brightness(Color color) { return 0.299f * color.R + 0.587f * color.G + 0.114f * color.B; }
+
+// As the measure of legible text has it, from 0 for black to 1 for white. Two colours read well together when
+// the greater plus a twentieth is 4.5 times the smaller plus a twentieth, or 3 times for large letters.
+inline float Luminance(Color color) {
+  const auto linear = [](float value) {
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
+}
 
 // How a label sets its text. Sizes are in canvas units; outlines and shadows in ems, so that they scale.
 struct TextStyle {

@@ -5,6 +5,7 @@
 #include "engine/ui/batch_renderer.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_system.h"
 #include "platform/device.h"
 
@@ -72,6 +73,11 @@ const std::vector<const Canvas*>& CanvasSystem::WorldCanvases(const View& view) 
   return _sorted;
 }
 
+Color CanvasSystem::LabelMark(size_t index) {
+  const auto number = static_cast<uint32_t>(index + 1);
+  return {1, static_cast<float>(number >> 8 & 0xFF) / 255, static_cast<float>(number & 0xFF) / 255, 1};
+}
+
 const Batch& CanvasSystem::Collect(const std::vector<const Canvas*>& canvases) {
   _batch.Clear();
   for (const Canvas* canvas : canvases) {
@@ -79,8 +85,14 @@ const Batch& CanvasSystem::Collect(const std::vector<const Canvas*>& canvases) {
       if (inherited.Opacity <= 0) return false;
       Graphic* graphic = rect.GetGraphic();
       if (!graphic || !graphic->IsEnabled()) return true;
-      const Painter::Surroundings surroundings{rect.GetObject().LocalToWorld(), inherited.Clip,
-                                               inherited.Opacity, inherited.IsGrey || graphic->IsGrey()};
+      Painter::Surroundings surroundings{rect.GetObject().LocalToWorld(), inherited.Clip, inherited.Opacity,
+                                         inherited.IsGrey || graphic->IsGrey()};
+      const auto* label = _labels == Labels::Drawn ? nullptr : dynamic_cast<const Label*>(graphic);
+      if (label && _labels == Labels::Hidden) return true;
+      if (_labels == Labels::Marked) {
+        surroundings.Mark = label ? LabelMark(_markedLabels.size()) : Colors::Black;
+        if (label) _markedLabels.push_back(label);
+      }
       Painter painter{_batch, surroundings};
       graphic->Paint(painter, rect.LastBounds());
       return true;

@@ -14,6 +14,7 @@ namespace Engine::Ui {
 
 class BatchRenderer;
 class Canvas;
+class Label;
 
 // In pixels.
 Vec2 ScreenSize();
@@ -35,6 +36,17 @@ class CanvasSystem final : public System {
   // A frame's own work with no GL. The batch holds until the next call.
   const Batch& Collect(const std::vector<const Canvas*>& canvases);
 
+  // For measuring how the labels stand out: what lies behind them, and where each is seen at all. Marked, all
+  // is black but the labels, of which the n-th drawn is in LabelMark(n).
+  enum class Labels { Drawn, Hidden, Marked };
+  void SetLabels(Labels labels) {
+    _labels = labels;
+    if (labels == Labels::Marked) _markedLabels.clear();
+  }
+  static Color LabelMark(size_t index);
+  // Of the last drawing that marked them.
+  const std::vector<const Label*>& MarkedLabels() const { return _markedLabels; }
+
  private:
   friend class Canvas;
 
@@ -49,6 +61,8 @@ class CanvasSystem final : public System {
   std::vector<const Canvas*> _sorted;
   Batch _batch;
   std::unique_ptr<BatchRenderer> _renderer;
+  Labels _labels = Labels::Drawn;
+  std::vector<const Label*> _markedLabels;
 };
 
 }  // namespace Engine::Ui

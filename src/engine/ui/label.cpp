@@ -83,6 +83,7 @@ std::string Label::VisibleText() const { return _isLiteral ? _text : Text::Plain
 void Label::Paint(Painter& painter, const Box& box) {
   ArrangedIn(box.Size());
   const Vec2 topLeft = box.At({0, 1});
+  _paintedTopLeft = topLeft;
   if (_style.ShadowDrop > 0) PaintPass(painter, topLeft, Pass::Shadow);
   if (_style.Outline > 0) PaintPass(painter, topLeft, Pass::Outline);
   PaintPass(painter, topLeft, Pass::Fill);
@@ -107,22 +108,15 @@ void Label::PaintPass(Painter& painter, Vec2 topLeft, Pass pass) {
       continue;
     }
 
-    GlyphStyle style{.Tint = run.Look.Tint ? run.Look.Tint->WithAlpha(run.Look.Tint->A * own.A) : own,
+    GlyphStyle style{.Tint = FillOf(run),
                      .Swell = run.Look.Bold ? BoldSwell * fieldPerEm : 0,
                      .Slant = run.Look.Italic ? ItalicSlant : 0};
-    Color outline = _style.OutlineColor;
-    if (_style.OutlinesOnlyBrightLetters) {
-      const float brightness = Text::Brightness(style.Tint);
-      if (brightness >= BrightLetter) {
-        // A deep shade of the letter's own colour is gentler than black, and bold keeps the colour visible.
-        outline = (style.Tint * (DeepShade / brightness)).WithAlpha(1);
-        style.Swell = BoldSwell * fieldPerEm;
-      } else if (pass != Pass::Fill) {
-        continue;
-      }
-    }
+    const std::optional<Color> outline = OutlineFor(style.Tint);
+    if (!outline && pass != Pass::Fill) continue;
+    // Bold keeps the colour of a bright letter visible inside its outline.
+    if (_style.OutlinesOnlyBrightLetters && outline) style.Swell = BoldSwell * fieldPerEm;
     if (pass != Pass::Fill) {
-      style.Tint = outline.WithAlpha(outline.A * style.Tint.A);
+      style.Tint = outline->WithAlpha(outline->A * style.Tint.A);
       style.Swell += _style.Outline * fieldPerEm;
     }
     if (pass == Pass::Shadow) pen.y -= _style.ShadowDrop * placed.Size;
@@ -132,6 +126,35 @@ void Label::PaintPass(Painter& painter, Vec2 topLeft, Pass pass) {
     const Box uv{{glyph.UvTopLeft.x, glyph.UvBottomRight.y}, {glyph.UvBottomRight.x, glyph.UvTopLeft.y}};
     painter.Glyph({pen + glyph.Min * placed.Size, pen + glyph.Max * placed.Size}, *fonts.Atlas(), uv, style);
   }
+}
+
+Color Label::FillOf(const Text::Run& run) const {
+  const Color own = GetColor();
+  return run.Look.Tint ? run.Look.Tint->WithAlpha(run.Look.Tint->A * own.A) : own;
+}
+
+std::optional<Color> Label::OutlineFor(Color fill) const {
+  if (!_style.OutlinesOnlyBrightLetters) return _style.OutlineColor;
+  const float brightness = Text::Brightness(fill);
+  if (brightness < BrightLetter) return std::nullopt;
+  // A deep shade of the letter's own colour is gentler than black.
+  return (fill * (DeepShade / brightness)).WithAlpha(1);
+}
+
+std::vector<Label::LetterLook> Label::LetterLooks() const {
+  std::vector<LetterLook> looks;
+  if (!_arrangement || !_paragraph) return looks;
+  for (const Text::PlacedLetter& placed : _arrangement->Letters) {
+    if (!placed.Letter) continue;
+    const Text::Run& run = _paragraph->Runs()[placed.RunIndex];
+    const Vec2 pen = _paintedTopLeft + placed.Pen;
+    const Text::Glyph& glyph = *placed.Letter;
+    const Color fill = FillOf(run);
+    looks.push_back({{pen + glyph.Min * placed.Size, pen + glyph.Max * placed.Size},
+                     fill,
+                     _style.Outline > 0 ? OutlineFor(fill) : std::nullopt});
+  }
+  return looks;
 }
 
 }  // namespace Engine::Ui

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/paragraph.h"
 #include "engine/ui/graphic.h"
@@ -32,6 +33,15 @@ class Label final : public Graphic {
   // How the text lies in a box of that size.
   const Text::Arrangement& ArrangedIn(Vec2 room);
 
+  // A letter as it was last painted, for measuring how well it stands out.
+  struct LetterLook {
+    Box Area;  // In the label's own units.
+    Color Fill;
+    std::optional<Color> Outline;
+  };
+  // Of the last painting; pictures in the text are left out.
+  std::vector<LetterLook> LetterLooks() const;
+
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
   std::string VisibleText() const override;
@@ -44,6 +54,9 @@ class Label final : public Graphic {
   void Invalidate();
   const Text::Paragraph& Shaped();
   void PaintPass(Painter& painter, Vec2 topLeft, Pass pass);
+  Color FillOf(const Text::Run& run) const;
+  // The outline or shadow that a letter of this colour gets, if any.
+  std::optional<Color> OutlineFor(Color fill) const;
 
   std::string _text;
   bool _isLiteral = false;
@@ -53,6 +66,7 @@ class Label final : public Graphic {
   std::optional<Text::Paragraph> _paragraph;
   std::optional<Text::Arrangement> _arrangement;
   Vec2 _arrangedRoom{0};
+  Vec2 _paintedTopLeft{0};
 };
 
 }  // namespace Engine::Ui

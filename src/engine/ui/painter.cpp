@@ -1,5 +1,7 @@
 #include "engine/ui/painter.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/ui/batch.h"
 
@@ -76,8 +78,15 @@ void Painter::Emit(const Quad& quad, Vertex& shared) {
   const Vec3 origin{toWorld * Vec4{quad.Area.Min, 0, 1}};
   const Vec3 across = Vec3{toWorld[0]} * size.x;
   const Vec3 up = (Vec3{toWorld[1]} + Vec3{toWorld[0]} * quad.Slant) * size.y;
-  const Vertex::Bytes top = ToBytes(quad.Top, _surroundings.Opacity);
-  const Vertex::Bytes bottom = ToBytes(quad.Bottom, _surroundings.Opacity);
+  const auto marked = [&](Color color) {
+    return _surroundings.Mark ? _surroundings.Mark->WithAlpha(color.A) : color;
+  };
+  const Vertex::Bytes top = ToBytes(marked(quad.Top), _surroundings.Opacity);
+  const Vertex::Bytes bottom = ToBytes(marked(quad.Bottom), _surroundings.Opacity);
+  if (_surroundings.Mark) {
+    const Vertex::Bytes mark = ToBytes(*_surroundings.Mark, 1);
+    std::copy_n(mark.begin(), 3, shared.BorderFill.begin());
+  }
 
   const auto vertices = _batch.AddQuad(quad.Source, shared.TextureSlot);
   for (size_t i = 0; i < vertices.size(); ++i) {

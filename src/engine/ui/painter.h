@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/ui/box.h"
 
@@ -58,6 +60,7 @@ class Painter {
     ClipArea Clip;
     float Opacity = 1;
     bool IsGrey = false;
+    std::optional<Color> Mark;  // In place of every colour but the opacity, to tell what is seen where.
   };
 
   Painter(Batch& batch, const Surroundings& surroundings) : _batch(batch), _surroundings(surroundings) {}

@@ -21,6 +21,7 @@ void DiscardItemSlotUI::Build(Kit& ui) {
     ui.Spacer();
     _bin = ui.Icon(Sprite{"icons/trash"}, BinSize).Tint(Theme::Coral);
     ui.Label(Style::Caption, "Drag to\ndiscard")
+        .Tint(Theme::Ink)  // The muted ink is too faint on the panel's darker card.
         .Margin({.Left = -Theme::SmallGap, .Right = -Theme::SmallGap})
         ->SetAlignment(Engine::Text::Alignment::Center);
     ui.Spacer();

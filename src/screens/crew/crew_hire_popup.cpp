@@ -6,7 +6,6 @@
 #include "screens/crew/crew_member_stats_tooltip.h"
 #include "screens/services.h"
 #include "shell/popups/popup_manager.h"
-#include "state/model/price.h"
 
 namespace Brinehold {
 namespace {
@@ -114,7 +113,7 @@ void CrewHirePopup::ListOwned() {
 void CrewHirePopup::ListAvailable() {
   _available.Tiles.Show(CandidatesFor(_crewMemberType),
                         [this](CrewMemberTile& tile, const CrewMemberPreset* preset) {
-                          tile.SetCaption(Price{static_cast<uint32_t>(preset->price)}.ToString());
+                          tile.SetPrice(preset->price);
                           tile.Set(*preset, *_ship, [this, &tile, preset] {
                             Select(&tile);
                             _detailsTile->SetAvailable(*preset);

@@ -97,8 +97,9 @@ void CrewMemberDetailsTile::UpgradeButtonClick() {
       *this, [member = _crewMember, onUpgraded](CrewUpdatePopup& popup) { popup.Show(member, onUpgraded); });
 }
 
+// From the button that asked, so that the stats keep clear of the row of Sell and Upgrade beside it.
 void CrewMemberDetailsTile::ShowInfo() {
-  OnInfoClicked.Raise(*_memberPreset, _profile->AvatarContainer().Position());
+  OnInfoClicked.Raise(*_memberPreset, _infoButton->GetObject().Position());
 }
 
 }  // namespace Brinehold

@@ -4,9 +4,12 @@
 
 #include <map>
 
+#include "screens/cost_text.h"
 #include "screens/crew/crew_hire_popup.h"
 #include "screens/crew/crew_looks.h"
+#include "screens/services.h"
 #include "shell/kit/kit.h"
+#include "state/model/price.h"
 
 namespace Brinehold {
 namespace {
@@ -67,6 +70,11 @@ void CrewMemberTile::Assign(CrewMemberType type, const Ship& ship, Engine::Actio
 void CrewMemberTile::SetCaption(std::string_view text) {
   _text->SetText(text);
   _text->SetActive(true);
+}
+
+void CrewMemberTile::SetPrice(int64_t gold) {
+  SetCaption(Price{static_cast<uint32_t>(gold)}.ToString());
+  ShowCostOnPaper(*_text, _text->GetText(), HasGold(gold), Theme::MutedInk);
 }
 
 void CrewMemberTile::SetSelected(bool isSelected) { _button->SetTone(isSelected ? Tone::Gold : Tone::Wood); }

@@ -22,6 +22,8 @@ class CrewMemberTile final : public Engine::Component {
   void SetNull(CrewMemberType type, const Ship& ship);
   // Markup under the picture. There is none until this is called.
   void SetCaption(std::string_view text);
+  // A price under the picture, in red while the gold does not cover it.
+  void SetPrice(int64_t gold);
   void SetSelected(bool isSelected);
 
   // Sailors of one kind in one list are told apart by their names: the first takes the id, the next ones

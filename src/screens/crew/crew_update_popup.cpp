@@ -1,5 +1,6 @@
 #include "screens/crew/crew_update_popup.h"
 
+#include "screens/cost_text.h"
 #include "screens/crew/crew_member_profile.h"
 #include "screens/services.h"
 #include "shell/kit/kit.h"
@@ -33,6 +34,7 @@ void CrewUpdatePopup::Show(std::shared_ptr<CrewMember> member, Engine::Action on
   _levelText->SetText(std::to_string(_member->CurrentLevel));
   _nextLevelText->SetText(std::to_string(_member->CurrentLevel + 1));
   _upgradeButton->SetText(NumericExtensions::ConvertToThousandsFormat(_costToUpgrade));
+  ShowCost(_upgradeButton->Caption(), _costToUpgrade, HasGold(_costToUpgrade));
 }
 
 void CrewUpdatePopup::UpgradeButtonClick() {

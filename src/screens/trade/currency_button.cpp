@@ -28,8 +28,19 @@ void CurrencyButton::Init(int64_t cost) {
 
 void CurrencyButton::SetNewCurrencyCost(int64_t cost) {
   _currencyCost = cost;
-  _button->SetText(NumericExtensions::ConvertToThousandsFormat(cost));
+  RefreshCaption();
   if (_isInitiated) RefreshInteractable();
+}
+
+void CurrencyButton::SetRefusal(std::string_view text) {
+  _refusal = text;
+  RefreshCaption();
+  if (_isInitiated) RefreshInteractable();
+}
+
+void CurrencyButton::RefreshCaption() {
+  _button->SetIcon(_refusal.empty() ? CommonGameAssets::GetCurrencyIcon(_currencyType) : Sprite{});
+  _button->SetText(_refusal.empty() ? NumericExtensions::ConvertToThousandsFormat(_currencyCost) : _refusal);
 }
 
 void CurrencyButton::SetButtonText(std::string_view markup) {
@@ -41,7 +52,7 @@ bool CurrencyButton::IsAffordable() const {
   return Players().HasEnoughCurrency(_currencyType, _currencyCost);
 }
 
-void CurrencyButton::RefreshInteractable() { _button->SetInteractable(IsAffordable()); }
+void CurrencyButton::RefreshInteractable() { _button->SetInteractable(_refusal.empty() && IsAffordable()); }
 
 void CurrencyButton::Pay() {
   if (_doubleTap.IsTooSoon()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "screens/double_tap_guard.h"
 #include "shell/kit/kit_fwd.h"
@@ -29,18 +30,22 @@ class CurrencyButton final : public Engine::Component {
   // A caption above the cost; empty for none.
   void SetButtonText(std::string_view markup);
   void SetButtonState(bool isShown) { SetActive(isShown); }
+  // Says why it cannot be bought now, in place of the cost, and greys the button; empty for the cost again.
+  void SetRefusal(std::string_view text);
 
   // The paid action. While nobody subscribes, no money is taken.
   Engine::Event<> OnClickAction;
 
  private:
   bool IsAffordable() const;
+  void RefreshCaption();
   void RefreshInteractable();
   void Pay();
 
   CurrencyType _currencyType;
   int64_t _currencyCost = 0;
   bool _isInitiated = false;
+  std::string _refusal;
   DoubleTapGuard _doubleTap;
   std::function<bool()> _additionalValidation;
   Ref<PushButton> _button;

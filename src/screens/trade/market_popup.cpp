@@ -20,9 +20,11 @@ void MarketPopup::InitShopContent(const Cargo& cargo) {
   }
 }
 
+// The sold tile is back at one piece, so every tile and the buttons go back to one with it.
 void MarketPopup::OnItemSold() {
   RefreshEmptyState(Hold::Contents());
   RefreshCargoCapacity();
+  Buttons().UpdateQuantity(ShopButtons::OneItemQuantity);
 }
 
 void MarketPopup::RefreshEmptyState(const Cargo& cargo) {

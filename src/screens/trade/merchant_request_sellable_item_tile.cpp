@@ -41,9 +41,9 @@ void MerchantRequestSellableItemTile::Refresh() {
   if (!isOpen) return;
 
   const std::string color =
-      HelperExtensions::ConvertToHexColorString(CheckCanSell() ? EnoughColor : LackingColor);
+      HelperExtensions::ConvertToHexColorString(CheckCanSell() ? EnoughColor : Theme::AsInk(LackingColor));
   _progressText->SetText(fmt::format(Constants::ProgressColoredSourceText, HeldAmount(), Quantity(), color));
-  // Green reads best on a dark chip, and red on a light one.
+  // Green reads best on a dark chip, and red, deepened, on a light one.
   _progressText->GetObject().Get<Ui::Shape>()->SetColor(CheckCanSell() ? Theme::Chip : Theme::Paper);
   _progressText->Caption().SetStyle(Theme::TextStyleOf(CheckCanSell() ? Style::Hud : Style::Heading));
   _progressBar->SetValue(static_cast<float>(HeldAmount()) / static_cast<float>(Quantity()));

@@ -25,13 +25,19 @@ void MerchantShopTab::RefreshTab(bool isActive, const Ref<IMerchantStand>& stand
   _header->SetActive(!offers.empty());
   RefreshCargoCapacity();
   _shopItemTiles.Show(offers, [this](PurchasableItemTile& tile, const std::shared_ptr<CargoItemData>& offer) {
-    tile.SetupTile(offer, [this] { RefreshCargoCapacity(); });
+    tile.SetupTile(offer, [this] { OnItemPurchased(); });
   });
   _header->Buttons().UpdateQuantity(ShopButtons::OneItemQuantity);
 }
 
 void MerchantShopTab::UpdateItemsQuantity(int quantity) {
   for (const auto& tile : _shopItemTiles) tile->SetCurrentItemQuantity(quantity);
+}
+
+// The bought tile is back at one piece; the others follow it and the buttons, and all see the room now left.
+void MerchantShopTab::OnItemPurchased() {
+  RefreshCargoCapacity();
+  _header->Buttons().UpdateQuantity(ShopButtons::OneItemQuantity);
 }
 
 void MerchantShopTab::RefreshCargoCapacity() { _header->RefreshCargoCapacity(Hold::Contents()); }

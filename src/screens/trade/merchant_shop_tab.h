@@ -16,6 +16,7 @@ class MerchantShopTab final : public Engine::Component, public IMerchantTab {
 
  private:
   void UpdateItemsQuantity(int quantity);
+  void OnItemPurchased();
   void RefreshCargoCapacity();
 
   Ref<ShopHeader> _header;

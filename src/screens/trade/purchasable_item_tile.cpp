@@ -1,12 +1,16 @@
 #include "screens/trade/purchasable_item_tile.h"
 
+#include <fmt/core.h>
+
 #include "screens/cargo/hold.h"
 #include "screens/trade/currency_button.h"
 #include "screens/trade/item_summary.h"
 #include "shell/kit/kit.h"
+#include "state/model/cargo.h"
 #include "state/services/general_services_manager.h"
 #include "state/services/ship_service.h"
 #include "state/services/sounds_manager.h"
+#include "state/util/constants.h"
 
 namespace Brinehold {
 
@@ -26,6 +30,7 @@ void PurchasableItemTile::SetupTile(std::shared_ptr<CargoItemData> offer, Engine
   _summary->Show(*_currentCargoItem->GetItemPreset());
   _itemCurrencyButton->Init(_currentCargoItem->GetTotalItemCost());
   RefreshQuantityText();
+  RefreshRoom();
   RefreshHeldAmount();
 }
 
@@ -37,6 +42,16 @@ void PurchasableItemTile::SetCurrentItemQuantity(int quantity) {
   UpdateCurrentItemQuantity(quantity);
   RefreshQuantityText();
   _itemCurrencyButton->SetNewCurrencyCost(_currentCargoItem->GetTotalItemCost());
+  RefreshRoom();
+}
+
+// Says before a tap that the chosen quantity would not fit, as the tap would.
+void PurchasableItemTile::RefreshRoom() {
+  const Cargo& hold = Hold::Contents();
+  const int room = hold.GetRemainingSpace();
+  _itemCurrencyButton->SetRefusal(hold.HasEnoughSpace(_currentCargoItem->Quantity()) ? std::string{}
+                                  : room > 0 ? fmt::format(RoomForText, room)
+                                             : std::string{Constants::CargoFullPopupTitle});
 }
 
 void PurchasableItemTile::UpdateCurrentItemQuantity(int quantity) {

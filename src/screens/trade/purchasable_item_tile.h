@@ -15,6 +15,7 @@ class ItemSummary;
 class PurchasableItemTile : public Engine::Component, public IShopItemTile {
  public:
   static constexpr float ShopItemSellPriceFactor = 1;
+  static constexpr char RoomForText[] = "Room for {0}";
 
   void Build(Kit& ui);
   void SetupTile(std::shared_ptr<CargoItemData> offer, Engine::Action onPurchase);
@@ -34,6 +35,7 @@ class PurchasableItemTile : public Engine::Component, public IShopItemTile {
 
  private:
   bool ValidatePurchase() const;
+  void RefreshRoom();
   void RefreshHeldAmount();
 
   Ref<ItemSummary> _summary;

@@ -18,6 +18,7 @@ void ShopButtons::Build(Kit& ui) {
 }
 
 void ShopButtons::UpdateQuantity(int quantity) {
+  _chosenQuantity = quantity;
   for (const Choice& choice : _choices)
     choice.Button->SetTone(choice.Quantity == quantity ? Tone::Gold : Tone::Wood);
   if (_onButtonClicked) _onButtonClicked(quantity);

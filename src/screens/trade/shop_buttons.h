@@ -19,6 +19,8 @@ class ShopButtons final : public Engine::Component {
   void SetButtonsState(bool isShown) { SetActive(isShown); }
   // As if that quantity's button had been pressed.
   void UpdateQuantity(int quantity);
+  // The quantity whose button is golden.
+  int ChosenQuantity() const { return _chosenQuantity; }
 
  private:
   struct Choice {
@@ -27,6 +29,7 @@ class ShopButtons final : public Engine::Component {
   };
 
   std::vector<Choice> _choices;
+  int _chosenQuantity = OneItemQuantity;
   std::function<void(int)> _onButtonClicked;
 };
 

@@ -13,11 +13,17 @@ using Engine::Text::StyleSheet;
 using Engine::Text::TextStyle;
 
 constexpr float LipShade = 0.38f;
-constexpr float BrightestInk = 0.42f;
+// Ems: as wide as on a button, or a bright letter is hard to read on the light ground.
+constexpr float BrightLetterOutline = 0.08f;
+// Ink this dark reads at 4.5 to 1 on a card, and better on paper.
+constexpr float BrightestInk = 0.12f;
+// And a colour this light reads at 4.5 to 1 on navy.
+constexpr float DarkestLight = 0.32f;
+constexpr int InkSteps = 20;
 
 // The names that the game's texts use in their tags.
 const StyleSheet& Names() {
-  static const StyleSheet sheet{.Styles = {{"C1", {.Tint = Color::Hex(0xC7401F), .Bold = true}},
+  static const StyleSheet sheet{.Styles = {{"C1", {.Tint = Color::Hex(0xA93418), .Bold = true}},
                                            {"BoldUppercase", {.Bold = true, .Uppercase = true}}},
                                 .Sprites = {{"Gold", Sprite{"currency/gold"}},
                                             {"Gems", Sprite{"currency/gems"}},
@@ -31,7 +37,7 @@ TextStyle OnPaper(float size, Color ink, Alignment alignment = Alignment::Left) 
   return {.Size = size,
           .Align = alignment,
           .Tint = ink,
-          .Outline = 0.055f,
+          .Outline = BrightLetterOutline,
           .OutlinesOnlyBrightLetters = true,
           .Sheet = &Names()};
 }
@@ -77,9 +83,28 @@ Shades ShadesOf(Tone tone) {
 
 Shades ShadesOf(Color face) { return {face, Engine::Lerp(face, Ink, LipShade)}; }
 
+// The share of the way from the colour to the other end at which it comes to the luminance.
+float ShareTowards(Color color, Color end, bool (*isFar)(float luminance)) {
+  float near = 0;
+  float far = 1;
+  for (int step = 0; step < InkSteps; ++step) {
+    const float middle = (near + far) / 2;
+    (isFar(Engine::Text::Luminance(Engine::Lerp(color, end, middle))) ? far : near) = middle;
+  }
+  return far;
+}
+
 Color AsInk(Color color) {
-  const float dimming = std::min(BrightestInk / Engine::Text::Brightness(color), 1.0f);
-  return (color * dimming).WithAlpha(color.A);
+  constexpr auto isDarkEnough = [](float luminance) { return luminance <= BrightestInk; };
+  if (isDarkEnough(Engine::Text::Luminance(color))) return color;
+  return Engine::Lerp(color, Engine::Colors::Black, ShareTowards(color, Engine::Colors::Black, isDarkEnough))
+      .WithAlpha(color.A);
+}
+
+Color AsLight(Color color) {
+  constexpr auto isLightEnough = [](float luminance) { return luminance >= DarkestLight; };
+  if (isLightEnough(Engine::Text::Luminance(color))) return color;
+  return Engine::Lerp(color, White, ShareTowards(color, White, isLightEnough)).WithAlpha(color.A);
 }
 
 TextStyle TextStyleOf(Style style) {

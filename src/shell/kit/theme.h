@@ -43,6 +43,8 @@ inline constexpr auto MutedInk = Engine::Color::Hex(0x735A3A);
 inline constexpr auto CardLip = Engine::Color::Hex(0xDBC28A);
 inline constexpr auto Disabled = Engine::Color::Hex(0xA9A59C);
 inline constexpr auto Lime = Engine::Color::Hex(0x8BDD6A);
+// What cannot be paid: red, and deep enough to be read inside a white rim.
+inline constexpr auto Short = Engine::Color::Hex(0xE00000);
 inline constexpr auto Chip = Navy.WithAlpha(0.86f);
 inline constexpr auto Dim = Engine::Color::Hex(0x081C2B, 0.72f);  // Over whatever is behind a window.
 
@@ -69,6 +71,8 @@ Shades ShadesOf(Engine::Color face);
 
 // The colour, darkened as far as it takes to be read as text on paper.
 Engine::Color AsInk(Engine::Color color);
+// The colour, lightened as far as it takes to be read as text on navy.
+Engine::Color AsLight(Engine::Color color);
 
 Engine::Text::TextStyle TextStyleOf(Style style);
 

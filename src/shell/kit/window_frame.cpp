@@ -78,6 +78,12 @@ void WindowFrame::SetTitle(std::string_view markup) {
   _title->SetText(markup);
 }
 
+Ui::Box WindowFrame::ScreenBounds() const {
+  const Ui::Box frame = _content->WorldBounds();
+  const Ui::Box ribbon = _ribbon->WorldBounds();
+  return {glm::min(frame.Min, ribbon.Min), glm::max(frame.Max, ribbon.Max)};
+}
+
 void WindowFrame::SetMaxWidth(float width) {
   _content->SetMaxSize(Ui::Horizontal, width);
   const float widestRibbon = std::min(WidestRibbon, width - 2 * (CloseButtonOffset.x + CloseButtonRoom));

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/box.h"
 #include "shell/kit/kit_fwd.h"
 
 namespace Brinehold {
@@ -27,6 +28,8 @@ class WindowFrame final : public Engine::Component {
   Ui::Rect& Content() const { return *_content; }
   // The column on the paper.
   Ui::Rect& Body() const { return *_body; }
+  // The frame with its ribbon, in pixels, as it is drawn now.
+  Ui::Box ScreenBounds() const;
 
  private:
   void OnEnable() override;

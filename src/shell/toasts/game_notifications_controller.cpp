@@ -1,6 +1,10 @@
 #include "shell/toasts/game_notifications_controller.h"
 
+#include <algorithm>
+
+#include "engine/scene/world.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/window_frame.h"
 #include "shell/popups/sorting_order.h"
 #include "shell/toasts/notification_tile.h"
 
@@ -22,6 +26,44 @@ void GameNotificationsController::Assemble() {
                     .AlignSelf(Ui::Align::Stretch, Ui::Align::Start);
     });
   });
+}
+
+void GameNotificationsController::LateUpdate() {
+  Ui::Insets padding = ColumnPadding;
+  padding.Top = ClearTop();
+  Ui::Layout& layout = *_column->Get<Ui::Rect>()->GetLayout();
+  if (layout.Padding().Top != padding.Top) layout.SetPadding(padding);
+}
+
+float GameNotificationsController::ClearTop() const {
+  const bool isShowing = std::any_of(_notificationTiles.begin(), _notificationTiles.end(),
+                                     [](const auto& tile) { return tile->IsShown(); });
+  if (!isShowing) return ColumnPadding.Top;
+
+  Ui::Rect& column = *_column->Get<Ui::Rect>();
+  const Ui::Box area = column.Parent()->WorldBounds();  // The safe area, in pixels.
+  const float scale = area.Width() / column.Parent()->Size().x;
+  const float height = (column.Size().y - column.GetLayout()->Padding().Top) * scale;
+  const Ui::Box wanted{{area.Min.x, area.Max.y - ColumnPadding.Top * scale - height},
+                       {area.Max.x, area.Max.y - ColumnPadding.Top * scale}};
+
+  std::vector<Ui::Box> windows;
+  for (const Ref<WindowFrame>& window : Engine::FindAll<WindowFrame>())
+    windows.push_back(window->ScreenBounds());
+  if (std::none_of(windows.begin(), windows.end(), [&](const Ui::Box& box) { return box.Overlaps(wanted); }))
+    return ColumnPadding.Top;
+
+  const float margin = Theme::SmallGap * scale;
+  float highest = area.Min.y;
+  float lowest = area.Max.y;
+  for (const Ui::Box& box : windows) {
+    highest = std::max(highest, box.Max.y);
+    lowest = std::min(lowest, box.Min.y);
+  }
+  // Above the windows, in the middle of the room there; or else below them; or else where it always is.
+  if (area.Max.y - highest >= height + 2 * margin) return (area.Max.y - highest - height) / 2 / scale;
+  if (lowest - area.Min.y >= height + 2 * margin) return (area.Max.y - lowest + margin) / scale;
+  return ColumnPadding.Top;
 }
 
 void GameNotificationsController::ShowNotification(NotificationInfo notificationInfo) {

@@ -12,6 +12,8 @@ namespace Brinehold {
 class NotificationTile;
 
 // A scene's toasts, under the top bar and newest first. Those for which there is no room wait their turn.
+// Where an open window lies there, they move above it, or else below it, so that they hide no title or
+// control of it.
 class GameNotificationsController final : public Singleton<GameNotificationsController> {
  public:
   static constexpr int MaxNotificationsCount = 7;
@@ -21,6 +23,9 @@ class GameNotificationsController final : public Singleton<GameNotificationsCont
 
  private:
   void Assemble() override;
+  void LateUpdate() override;
+  // From the top of the safe area, in the canvas's units.
+  float ClearTop() const;
   // Null when the most are shown.
   NotificationTile* FindFreeTile();
 

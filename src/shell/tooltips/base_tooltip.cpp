@@ -1,5 +1,7 @@
 #include "shell/tooltips/base_tooltip.h"
 
+#include <algorithm>
+
 #include "engine/ui/tweens.h"
 #include "shell/kit/kit.h"
 #include "shell/popups/sorting_order.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr float WindowWidth = 640;
 constexpr float WindowPadding = 32;
 constexpr float EdgeDistance = 20;
+// From the middle of the control to the window: half a control, and a gap.
+constexpr float RowClearance = Theme::TouchSize / 2 + Theme::SmallGap;
 constexpr Ui::ShapeStyle WindowLook{
     .Top = Theme::Navy, .Radius = Theme::Radius, .Border = 6, .BorderColor = Theme::Gold};
 
@@ -39,13 +43,18 @@ void BaseTooltip::ShowTooltip(Engine::Vec3 position, Ui::Rect& canvas, Engine::A
   FadeTo(1).OnComplete(*this, [this] { _canvasGroup->SetInteractable(true); });
 }
 
-// Worked out in the canvas's units, so that it holds on a screen of any size.
+// Worked out in the canvas's units, so that it holds on a screen of any size. The window keeps clear of the
+// row that the control stands in, whose neighbours are often the very buttons that the player is weighing.
 void BaseTooltip::AdjustWindow(Engine::Vec3 position, Ui::Rect& canvas) {
   const Engine::Vec2 size = _rectTransform->Size();
   const Ui::Box room = canvas.Bounds();
-  Engine::Vec3 corner = canvas.GetObject().InverseTransformPoint(position);
-  if (corner.x + size.x > room.Max.x) corner.x = room.Max.x - size.x - EdgeDistance;
-  corner.y = std::max(corner.y, room.Min.y + size.y);
+  const Engine::Vec3 control = canvas.GetObject().InverseTransformPoint(position);
+  Engine::Vec3 corner = control;
+  corner.x = std::clamp(control.x - size.x / 2, room.Min.x + EdgeDistance,
+                        std::max(room.Min.x + EdgeDistance, room.Max.x - size.x - EdgeDistance));
+  const float below = control.y - RowClearance;
+  const bool fitsBelow = below - size.y >= room.Min.y + EdgeDistance;
+  corner.y = fitsBelow ? below : std::min(control.y + RowClearance + size.y, room.Max.y - EdgeDistance);
   _rectTransform->GetObject().SetPosition(canvas.GetObject().TransformPoint(corner));
 }
 

@@ -11,7 +11,8 @@ namespace Brinehold {
 // the screen, such as a popup; it lies hidden there until it is shown.
 class BaseTooltip : public Engine::Component, public Ui::IPressHandler {
  public:
-  // `position` is the control's, in the world; the window hangs from it, to the right, within `canvas`.
+  // `position` is the control's middle, in the world; the window hangs under it, or stands over it where
+  // there is no room below, within `canvas`.
   void ShowTooltip(Engine::Vec3 position, Ui::Rect& canvas, Engine::Action onClose = {});
   void AdjustWindow(Engine::Vec3 position, Ui::Rect& canvas);
   void Close();

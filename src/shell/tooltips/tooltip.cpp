@@ -14,7 +14,7 @@ void Tooltip::Build(Kit& ui) {
 void Tooltip::ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 position, Ui::Rect& canvas,
                           Engine::Action onClose) {
   _titleText->SetText(tooltipData.Title);
-  _titleText->SetColor(tooltipData.HeaderColor);
+  _titleText->SetColor(Theme::AsLight(tooltipData.HeaderColor));
   _descText->SetText(tooltipData.Description);
   _descText->SetAlignment(tooltipData.DescTextAlignment);
   BaseTooltip::ShowTooltip(position, canvas, std::move(onClose));

@@ -4,6 +4,7 @@
 
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
+#include "hosts/headless/drive/contrast.h"
 #include "hosts/targets/failure.h"
 #include "platform/file_preferences.h"
 #include "shell/online/house/house_services.h"
@@ -117,6 +118,12 @@ void Driver::SaveScreenshot(const std::filesystem::path& png) {
   std::error_code ignored;  // The writing reports it.
   std::filesystem::create_directories(png.parent_path(), ignored);
   if (!(std::ofstream{png, std::ios::binary} << content << std::flush)) Fail("cannot write {}", png.string());
+  if (_options.MeasuresContrast) {
+    std::filesystem::path report = png;
+    report.replace_extension(".contrast.tsv");
+    if (!(std::ofstream{report} << ContrastReport(MeasureContrast(GetRenderer())) << std::flush))
+      Fail("cannot write {}", report.string());
+  }
   CheckLog();
 }
 

@@ -18,7 +18,8 @@ struct DriverOptions {
   std::filesystem::path DataFolder{};  // A temporary one when empty.
   uint64_t Seed = 1;
   AppOptions App{};
-  bool HasHelm = false;  // Keys and the stick move the player, as in the demo voyage.
+  bool HasHelm = false;           // Keys and the stick move the player, as in the demo voyage.
+  bool MeasuresContrast = false;  // Beside each picture, how well each of its labels stands out.
 };
 
 // The real game on the headless device, in simulated time. The game is launched when it is first needed, so

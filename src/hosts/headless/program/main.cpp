@@ -39,6 +39,8 @@ void Declare(CLI::App& commandLine, Options& options) {
                          "A real server for the map, with {z}, {x} and {y}");
   commandLine.add_flag("--debug-panel", options.Run.App.HasDebugPanel, "Offer the debug panel");
   commandLine.add_flag("--helm", options.Run.HasHelm, "Steer by keys and the stick, as in the demo voyage");
+  commandLine.add_flag("--contrast", options.Run.MeasuresContrast,
+                       "Beside each shot FILE.png, FILE.contrast.tsv: how well each label stands out");
   commandLine.add_option("SCRIPT", options.ScriptPath, "The script; - reads standard input");
   commandLine.footer(CommandHelp());
 }
