@@ -66,6 +66,12 @@ int64_t PlayerService::CurrentGems() const {
   return gems ? gems->Amount() : 0;
 }
 
+void PlayerService::SetUserLastLocation(Coordinate location) {
+  if (GetPlayer().LastLocation() == location) return;
+  GetPlayer().SetUserLastLocation(location);
+  MarkAsDirty();
+}
+
 void PlayerService::ClearCarModeExploration() {
   GetPlayer().ClearCarModeExploration();
   MarkAsDirty();

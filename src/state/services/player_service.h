@@ -39,8 +39,9 @@ class PlayerService : public SaveableService {
   void ForgetPurchase(const std::string& transactionId);
   std::vector<std::string> UnconfirmedPurchases();
 
-  // Comes with every fix, so it waits for the next write instead of causing one.
-  void SetUserLastLocation(Coordinate location) { GetPlayer().SetUserLastLocation(location); }
+  // Saved with the next periodic write: a kill must not leave an older place, from which the next launch
+  // would count a drive again that was made with the game open.
+  void SetUserLastLocation(Coordinate location);
   // Once the finds of a drive have been credited, so that they are not credited again.
   void ClearCarModeExploration();
 
