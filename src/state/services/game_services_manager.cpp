@@ -215,8 +215,14 @@ void GameServicesManager::RestoreAndroidPurchases() {
 
 void GameServicesManager::RestorePurchases() {
   if (!_purchaseHistory) return;
-  if (CollectionsExtensions::Contains(_purchaseHistory->GetPurchasedProductIds(),
-                                      _purchaseHistory->GetRemoveAdsProductId())) {
+  const std::string removeAds = _purchaseHistory->GetRemoveAdsProductId();
+  if (CollectionsExtensions::Contains(_purchaseHistory->GetPurchasedProductIds(), removeAds)) {
+    RestorePurchase(removeAds);
+  }
+}
+
+void GameServicesManager::RestorePurchase(const std::string& productId) {
+  if (_purchaseHistory && productId == _purchaseHistory->GetRemoveAdsProductId()) {
     _monetizationService->RemoveAds();
   }
 }
