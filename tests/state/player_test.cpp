@@ -68,11 +68,16 @@ TEST_F(PlayerState, TheRecordKeepsItsFormat) {
   EXPECT_EQ(Logged.Take("Missing currency of type Gems"), 1);
 }
 
-TEST_F(PlayerState, TheLocationWaitsForThePauseWhichStampsTheDateAndTheMode) {
+// The place is saved with the next write, so that a kill leaves no older one to measure a drive from.
+TEST_F(PlayerState, TheLocationIsSavedSoonAndThePauseStampsTheDateAndTheMode) {
+  WaitForSave();
+  Players().SetUserLastLocation({48.5, 2.25});
+  EXPECT_TRUE(Players().IsDirty());
   WaitForSave();
   Players().SetUserLastLocation({48.5, 2.25});
   Players().ChangeAvatar("");
   EXPECT_FALSE(Players().IsDirty());
+  EXPECT_THAT(ReadSave("Player"), HasSubstr(R"("last_location":{"latitude":48.5,"longitude":2.25})"));
   EXPECT_THAT(ReadSave("Player"), HasSubstr(R"("quit_date":"0001-01-01T00:00:00")"));
 
   Explorations().StartExploration(ExplorationMode::CarMode);

@@ -154,16 +154,6 @@ TEST_F(GameServices, TheDistanceDrivenWhileClosedIsCreditedOnceAndNoFasterThanAC
   EXPECT_EQ(WaitingFinds(), credited);
 }
 
-// Or the next launch would count again a drive that the game saw.
-TEST_F(GameServices, TheLastPlaceOutlivesAKill) {
-  const Coordinate here(50, 20);
-  WaitForSave();
-  Players().SetUserLastLocation(here);
-  WaitForSave();
-  KillAndRelaunch();
-  EXPECT_EQ(Players().GetPlayer().LastLocation(), here);
-}
-
 TEST_F(GameServices, AnAreaIsNoLongerToBeDiscoveredOnceAllItsRegionsAreOpen) {
   EXPECT_THAT(Services().GetExcludedDiscoveryQuestTargetIds(), IsEmpty());
   for (int island = 0; island < std::ssize(Data.MapSagaIslands); ++island) {
