@@ -68,16 +68,11 @@ TEST_F(PlayerState, TheRecordKeepsItsFormat) {
   EXPECT_EQ(Logged.Take("Missing currency of type Gems"), 1);
 }
 
-// The place is saved with the next write, so that a kill leaves no older one to measure a drive from.
-TEST_F(PlayerState, TheLocationIsSavedSoonAndThePauseStampsTheDateAndTheMode) {
-  WaitForSave();
-  Players().SetUserLastLocation({48.5, 2.25});
-  EXPECT_TRUE(Players().IsDirty());
+TEST_F(PlayerState, TheLocationWaitsForThePauseWhichStampsTheDateAndTheMode) {
   WaitForSave();
   Players().SetUserLastLocation({48.5, 2.25});
   Players().ChangeAvatar("");
   EXPECT_FALSE(Players().IsDirty());
-  EXPECT_THAT(ReadSave("Player"), HasSubstr(R"("last_location":{"latitude":48.5,"longitude":2.25})"));
   EXPECT_THAT(ReadSave("Player"), HasSubstr(R"("quit_date":"0001-01-01T00:00:00")"));
 
   Explorations().StartExploration(ExplorationMode::CarMode);
@@ -86,6 +81,11 @@ TEST_F(PlayerState, TheLocationIsSavedSoonAndThePauseStampsTheDateAndTheMode) {
   EXPECT_EQ(Coordinate(saved.lastLocation), Coordinate(48.5, 2.25));
   EXPECT_EQ(saved.quitDate, DateTime::Now());
   EXPECT_TRUE(saved.wasDuringCarModeExploration);
+
+  // From such a stamp the next launch measures a drive, so a new place is saved soon, and outlives a kill.
+  Engine::World::Current().SetPaused(false);
+  Players().SetUserLastLocation({48.75, 2.25});
+  EXPECT_TRUE(Players().IsDirty());
 }
 
 }  // namespace

@@ -67,9 +67,10 @@ int64_t PlayerService::CurrentGems() const {
 }
 
 void PlayerService::SetUserLastLocation(Coordinate location) {
-  if (GetPlayer().LastLocation() == location) return;
-  GetPlayer().SetUserLastLocation(location);
-  MarkAsDirty();
+  Player& player = GetPlayer();
+  if (player.LastLocation() == location) return;
+  player.SetUserLastLocation(location);
+  if (player.WasDuringCarModeExploration()) MarkAsDirty();
 }
 
 void PlayerService::ClearCarModeExploration() {
