@@ -12,6 +12,8 @@ FilePreferences::FilePreferences(IFiles& files, ILogSink& log) : _files(files), 
     if (_files.Exists(FileName)) Load();
   } catch (const std::exception& error) {
     _log.Write(LogLevel::Error, fmt::format("Could not read {}: {}", FileName, error.what()));
+    _values.clear();
+    _wereLost = true;
     SetFileAside();
   }
 }

@@ -27,6 +27,7 @@ class FilePreferences final : public IPreferences {
 
   bool HasKey(std::string_view key) const override { return _values.find(key) != _values.end(); }
   void DeleteKey(std::string_view key) override;
+  bool WereLost() const override { return _wereLost; }
   void Flush() override;
 
  private:
@@ -42,6 +43,7 @@ class FilePreferences final : public IPreferences {
   ILogSink& _log;
   std::map<std::string, Value, std::less<>> _values;
   bool _hasChanges = false;
+  bool _wereLost = false;
 };
 
 }  // namespace Engine

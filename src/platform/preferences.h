@@ -19,6 +19,8 @@ class IPreferences {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
+  // Whether preferences were stored but could not be read, so that every key reads as missing.
+  virtual bool WereLost() const = 0;
   // Writes pending changes to lasting storage. The world also does so at a pause and at the end.
   virtual void Flush() = 0;
 };

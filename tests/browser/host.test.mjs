@@ -102,6 +102,17 @@ test("what was written just before the tab was killed is there at the next launc
   }
 });
 
+test("a copy of the saves that a killed tab left damaged leaves the stored ones alone", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.launch();
+  await phone.frames(2);
+  await phone.hide();
+  const saved = await phone.readSave();
+  await phone.page.evaluate(() => localStorage.setItem("brinehold-unstored", '[["/data/Save/Player.json", "'));
+  await phone.reloadStandingStill();
+  assert.equal(await phone.readSave(), saved);
+});
+
 const problems = [
   { name: "no_webgl", options: { flags: ["--disable-webgl2"] }, message: /needs WebGL 2/ },
   { name: "failed_download", options: { answers: { "release.json": 503 } }, message: /download did not finish/ },

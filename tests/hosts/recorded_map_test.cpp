@@ -176,8 +176,9 @@ TEST_F(RecordedMap, ADrivesFindsAreClaimedOneByOneOrAllForAnAdvertAndGoOnWhileTh
   ASSERT_EQ(reminders.size(), 1u);
   EXPECT_EQ(reminders.front().Title, "Treasure Found!");
 
+  // Some 5.5 km, in the quarter of an hour that a car takes for them in town.
   Game.Device().Location.MoveTo(route.front().Place.Latitude + 0.05, route.front().Place.Longitude);
-  Play("restart\ninclude " BRINEHOLD_PLAYS_DIR "/parts/to_hub.play\nwait 4");
+  Play("clock 900\nrestart\ninclude " BRINEHOLD_PLAYS_DIR "/parts/to_hub.play\nwait 4");
   EXPECT_EQ(Found(RandomActivityType::FloatingChest) + Found(RandomActivityType::Survivor) - waiting, 3)
       << "One for every two kilometres, and one for what is left over";
   EXPECT_TRUE(Game.Device().Notifications.Scheduled.empty());

@@ -31,6 +31,7 @@ TEST_F(PreferenceFile, ValuesKeepTheirTypesAcrossARestart) {
   EXPECT_EQ(after.GetFloat("tenth"), 0.1f);
   EXPECT_EQ(after.GetString("name"), "Þóra \"Gull\"");
   EXPECT_FALSE(after.HasKey("gone"));
+  EXPECT_FALSE(after.WereLost());
 }
 
 TEST_F(PreferenceFile, AFlushWritesOnlyChangesAndRetriesAfterAFailure) {
@@ -50,10 +51,13 @@ TEST_F(PreferenceFile, AFlushWritesOnlyChangesAndRetriesAfterAFailure) {
   EXPECT_EQ(Files.WriteCount, writes);
 }
 
-TEST_F(PreferenceFile, AnUnreadableFileIsSetAside) {
+TEST_F(PreferenceFile, AnUnreadableFileIsSetAsideAndSaysSo) {
+  EXPECT_FALSE(Open().WereLost()) << "no file is a first launch";
   for (const char* content : {"{\"count\":", "[1]"}) {
     Files.Contents["preferences.json"] = content;
-    EXPECT_FALSE(Open().HasKey("count"));
+    const FilePreferences preferences = Open();
+    EXPECT_FALSE(preferences.HasKey("count"));
+    EXPECT_TRUE(preferences.WereLost());
     EXPECT_EQ(Logged.Take("Could not read"), 1);
     EXPECT_EQ(Files.Contents["preferences.json.unreadable"], content);
   }

@@ -81,6 +81,11 @@ TEST_F(PlayerState, TheLocationWaitsForThePauseWhichStampsTheDateAndTheMode) {
   EXPECT_EQ(Coordinate(saved.lastLocation), Coordinate(48.5, 2.25));
   EXPECT_EQ(saved.quitDate, DateTime::Now());
   EXPECT_TRUE(saved.wasDuringCarModeExploration);
+
+  // From such a stamp the next launch measures a drive, so a new place is saved soon, and outlives a kill.
+  Engine::World::Current().SetPaused(false);
+  Players().SetUserLastLocation({48.75, 2.25});
+  EXPECT_TRUE(Players().IsDirty());
 }
 
 }  // namespace

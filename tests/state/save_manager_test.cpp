@@ -137,6 +137,20 @@ TEST_F(Saving, AnotherStoredVersionDeletesTheSavesOnce) {
   EXPECT_GT(Preferences.FlushCount, flushes);
 }
 
+// Such a store may have held the right version or none: nothing tells, and every record says so itself.
+TEST_F(Saving, PreferencesThatCouldNotBeReadKeepTheSaves) {
+  Restart();
+  Preferences = {};
+  Preferences.HaveBeenLost = true;
+  Files.Contents = {{Path, "kept"}};
+  Launch();
+
+  EXPECT_EQ(Logged.Take("Deleting all saved data"), 0);
+  EXPECT_EQ(Files.Contents[Path], "kept");
+  EXPECT_EQ(Preferences.GetString(SaveManager::SaveCompatibilityKey), "v1.5");
+  EXPECT_GT(Preferences.FlushCount, 0);
+}
+
 TEST_F(Saving, ASecondManagerRemovesItselfAndTheFirstOutlastsTheScene) {
   const SaveManager* first = &SaveManager::Instance();
   const Ref<SaveManager> second = Spawn<SaveManager>();

@@ -47,9 +47,11 @@ class MemoryPreferences : public IPreferences {
   }
   bool HasKey(std::string_view key) const override { return _values.contains(key); }
   void DeleteKey(std::string_view key) override { _values.erase(std::string{key}); }
+  bool WereLost() const override { return HaveBeenLost; }
   void Flush() override { ++FlushCount; }
 
   int FlushCount = 0;
+  bool HaveBeenLost = false;
 
  private:
   template <typename T>

@@ -130,7 +130,6 @@ void AmmoWidget::WatchAdToGetAmmoClick() {
 void AmmoWidget::ReloadAmmo() {
   Monetizations().SetShipAmmoLastAdWatchTime(DateTime::UtcNow());
   PlayerShip().ReloadAmmo();
-  GameServicesManager::Instance().GetShipService().SetIsDirty(true);
   GeneralServicesManager::Sounds().PlayCannonReloadSfx();
 }
 

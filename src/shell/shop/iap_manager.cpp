@@ -135,6 +135,10 @@ bool IAPManager::CanBuy(const std::string& productId) const {
     Log::Warning("[IAP] IAPManager not initialized.");
   } else if (IsPurchasing()) {
     Log::Warning("[IAP] Trying to purchase a second product while the first one is still going on");
+    // Its buyer has let it go: the shop waits only so long for a store that may take days.
+    InfoPopup::ShowNotice(IAPMessages::PurchaseUnderWayTitle,
+                          Engine::Text::Escape(fmt::format(IAPMessages::PurchaseUnderWayMessage,
+                                                           ProductNameOf(_purchase->ProductId))));
   } else if (!product || !product->IsAvailable) {
     Log::Error("BuyProduct: product with id \"{productId}\" is not available to purchase.", productId);
   } else {
@@ -176,17 +180,33 @@ Routine IAPManager::ConfirmOnceSaved(std::string transactionId) {
 }
 
 void IAPManager::OnPurchaseFailed(const PurchaseEvent& failure) {
+  const StoreProduct* product = GetProduct(failure.ProductId);
+  // A consumable bought twice in one transaction is the store's mistake, and is not given twice.
+  if (product && product->Type != ProductType::Consumable &&
+      failure.Failure == PurchaseFailureReason::DuplicateTransaction) {
+    return OnAlreadyOwned(*product);
+  }
   if (failure.Failure != PurchaseFailureReason::UserCancelled) {
-    const IAPProductModel* model = ProductPreset().TryGetProductModel(failure.ProductId);
-    const StoreProduct* product = GetProduct(failure.ProductId);
-    const std::string& storeTitle = product ? product->LocalizedTitle : failure.ProductId;
     const std::string_view reason =
         failure.FailureMessage.empty() ? NameOf(*failure.Failure) : std::string_view{failure.FailureMessage};
     InfoPopup::ShowNotice(IAPMessages::PurchaseFailedTitle,
                           Engine::Text::Escape(fmt::format(IAPMessages::PurchaseFailedMessage,
-                                                           model ? model->ProductName : storeTitle, reason)));
+                                                           ProductNameOf(failure.ProductId), reason)));
   }
   if (const auto ended = EndPurchase(failure.ProductId)) ended->OnFailed();
+}
+
+// Such a product is only ever restored, so nothing is reported as bought.
+void IAPManager::OnAlreadyOwned(const StoreProduct& product) {
+  GameServicesManager::Instance().RestorePurchase(product.Id);
+  InfoPopup::ShowNotice(IAPMessages::RestorePurchasesTitle, IAPMessages::RestorePurchasesSuccessMessage);
+  if (const auto ended = EndPurchase(product.Id)) ended->OnCompleted(product);
+}
+
+std::string IAPManager::ProductNameOf(const std::string& productId) const {
+  if (const IAPProductModel* model = ProductPreset().TryGetProductModel(productId)) return model->ProductName;
+  const StoreProduct* product = GetProduct(productId);
+  return product ? product->LocalizedTitle : productId;
 }
 
 std::optional<IAPManager::RunningPurchase> IAPManager::EndPurchase(const std::string& productId) {

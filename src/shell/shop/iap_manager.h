@@ -18,6 +18,11 @@ inline constexpr char RestorePurchasesFailureMessage[] =
     "Failed to restore purchase transactions. Please try again.";
 inline constexpr char PurchaseFailedTitle[] = "Purchase Failed";
 inline constexpr char PurchaseFailedMessage[] = "Purchase failed for product: {0}.\nReason: {1}";
+inline constexpr char PurchaseUnderWayTitle[] = "Purchase Under Way";
+inline constexpr char PurchaseUnderWayMessage[] =
+    "The store has not yet settled your purchase of {0}.\nIt is yours as soon as it has, and then you can "
+    "buy "
+    "again.";
 
 }  // namespace IAPMessages
 
@@ -75,9 +80,13 @@ class IAPManager final : public LastingSingleton<IAPManager>, public IPurchaseHi
   void OnInitializeFailed(const Engine::StoreStartFailure& failure);
 
   bool CanBuy(const std::string& productId) const;
+  // The game's name for it, or else the store's.
+  std::string ProductNameOf(const std::string& productId) const;
   void ProcessPurchase(const Engine::PurchaseEvent& purchase);
   Engine::Routine ConfirmOnceSaved(std::string transactionId);
   void OnPurchaseFailed(const Engine::PurchaseEvent& failure);
+  // What the store will not sell again because the player has it already: granted as a restore would.
+  void OnAlreadyOwned(const Engine::StoreProduct& product);
   // Ends the running purchase if it is of that product, and gives it if its buyer is still there.
   std::optional<RunningPurchase> EndPurchase(const std::string& productId);
 

@@ -32,6 +32,8 @@ struct GameConstants {
   uint32_t MinDistanceToNextAnchorInMeters = 0;
   // The distance driven with the app closed that counts as one find.
   double OfflineCarExplorationThresholdInMeters = 0;
+  // The most that counts as driven in an hour with the app closed: a flight or a train is no drive.
+  double OfflineCarTopSpeedInKmPerHour = 0;
   int32_t IslandLocationCooldownTimeInMinutes = 0;
 
   int32_t BayActivityTimeInMinutes = 0;

@@ -9,14 +9,18 @@ using namespace Engine;
 
 namespace {
 
+// Preferences that could not be read say nothing of the saves, which are then kept: each record carries its
+// own version, and one of another version loads as new.
 void DeleteIncompatibleSaves(Device& device) {
   if (device.Preferences.GetString(SaveManager::SaveCompatibilityKey) == SaveManager::Version) return;
-  Console::Warning("Save data version incompatible or no version found. Deleting all saved data.");
-  try {
-    device.Files.Remove(FileSaveLoadHandler::SaveFolderName);
-  } catch (const FileError& error) {
-    // What is left does no harm: every record carries its own version.
-    Log::Error("Could not delete the old saves. Message {message}", error.what());
+  if (!device.Preferences.WereLost()) {
+    Console::Warning("Save data version incompatible or no version found. Deleting all saved data.");
+    try {
+      device.Files.Remove(FileSaveLoadHandler::SaveFolderName);
+    } catch (const FileError& error) {
+      // What is left does no harm, for the same reason.
+      Log::Error("Could not delete the old saves. Message {message}", error.what());
+    }
   }
   // Flushed now, or a kill would lose the version and the next launch would delete the new saves.
   device.Preferences.SetString(SaveManager::SaveCompatibilityKey, SaveManager::Version);

@@ -1,5 +1,6 @@
 #include "state/services/game_services_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -85,16 +86,22 @@ void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordina
   const Player& player = _playerService->GetPlayer();
   const Coordinate lastLocation = player.LastLocation();
   const bool hadNoFix = lastLocation == Coordinate();
-  if (!player.WasDuringCarModeExploration() || hadNoFix) return;
+  const bool wasDriving = player.WasDuringCarModeExploration() && !hadNoFix;
+  // Whatever happens now, a later pause in car mode measures from here, and not again from the last run.
+  if (currentCoordinate.IsValid()) _playerService->SetUserLastLocation(currentCoordinate);
+  if (!wasDriving) return;
   if (!currentCoordinate.IsValid() || !lastLocation.IsValid()) {
     Log::Warning("Player location invalid: Current Location {current}, Last Location {last}",
                  currentCoordinate.ToString(), lastLocation.ToString());
     return;
   }
 
-  const double metersPerFind = CommonGameAssets::GetGameConstants().OfflineCarExplorationThresholdInMeters;
-  const double finds =
-      std::ceil(Coordinate::HaversineDistanceInMeters(lastLocation, currentCoordinate) / metersPerFind);
+  const GameConstants& constants = CommonGameAssets::GetGameConstants();
+  const double hoursAway = std::max((DateTime::Now() - player.QuitDate()).TotalHours(), 0.0);
+  const double drivableMeters = hoursAway * constants.OfflineCarTopSpeedInKmPerHour * 1000;
+  const double meters =
+      std::min(Coordinate::HaversineDistanceInMeters(lastLocation, currentCoordinate), drivableMeters);
+  const double finds = std::ceil(meters / constants.OfflineCarExplorationThresholdInMeters);
   for (int find = 0; find < finds; ++find) {
     GetExplorationService().OnRandomActivityFoundDuringCarExploration(CarFinds::DrawRandomActivity());
   }
@@ -208,8 +215,14 @@ void GameServicesManager::RestoreAndroidPurchases() {
 
 void GameServicesManager::RestorePurchases() {
   if (!_purchaseHistory) return;
-  if (CollectionsExtensions::Contains(_purchaseHistory->GetPurchasedProductIds(),
-                                      _purchaseHistory->GetRemoveAdsProductId())) {
+  const std::string removeAds = _purchaseHistory->GetRemoveAdsProductId();
+  if (CollectionsExtensions::Contains(_purchaseHistory->GetPurchasedProductIds(), removeAds)) {
+    RestorePurchase(removeAds);
+  }
+}
+
+void GameServicesManager::RestorePurchase(const std::string& productId) {
+  if (_purchaseHistory && productId == _purchaseHistory->GetRemoveAdsProductId()) {
     _monetizationService->RemoveAds();
   }
 }

@@ -81,6 +81,8 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   void RestoreAndroidPurchases();
   // Removes the ads when there is a receipt for that.
   void RestorePurchases();
+  // What a lasting product gives once it is known to be the player's.
+  void RestorePurchase(const std::string& productId);
 
   // Asks for the rewards view. The second argument is to be called when it has closed.
   Engine::Event<const std::vector<Reward>&, const std::function<void()>&> OnRewardsViewRequested;

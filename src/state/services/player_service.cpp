@@ -66,6 +66,13 @@ int64_t PlayerService::CurrentGems() const {
   return gems ? gems->Amount() : 0;
 }
 
+void PlayerService::SetUserLastLocation(Coordinate location) {
+  Player& player = GetPlayer();
+  if (player.LastLocation() == location) return;
+  player.SetUserLastLocation(location);
+  if (player.WasDuringCarModeExploration()) MarkAsDirty();
+}
+
 void PlayerService::ClearCarModeExploration() {
   GetPlayer().ClearCarModeExploration();
   MarkAsDirty();

@@ -39,8 +39,10 @@ class PlayerService : public SaveableService {
   void ForgetPurchase(const std::string& transactionId);
   std::vector<std::string> UnconfirmedPurchases();
 
-  // Comes with every fix, so it waits for the next write instead of causing one.
-  void SetUserLastLocation(Coordinate location) { GetPlayer().SetUserLastLocation(location); }
+  // The next launch measures a drive from a place stamped with car mode, so then it is saved with the next
+  // periodic write: a kill must not leave an older one, and a drive made with the game open be paid again.
+  // Otherwise it comes with every fix, and waits for the next write instead of causing one.
+  void SetUserLastLocation(Coordinate location);
   // Once the finds of a drive have been credited, so that they are not credited again.
   void ClearCarModeExploration();
 

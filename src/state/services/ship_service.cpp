@@ -70,7 +70,6 @@ void ShipService::OnNavigationSkillUpgraded(NavigationSkillType skill) {
     RefreshCargoCapacity();
   } else if (skill == NavigationSkillType::EnhancedAmmunitionStorage) {
     GetShip().ReloadAmmo();
-    MarkAsDirty();
   }
 }
 
@@ -150,6 +149,8 @@ std::optional<std::string> ShipService::Save(bool /*forceSave*/) {
 void ShipService::LoadData() {
   LoadRecord<ShipDTO>(
       [this](const ShipDTO& record) { _ship = std::make_unique<Ship>(record, GetCargoHoldCapacityBonus()); });
+  // A shot is spent or given from many places, and each change must be saved.
+  _ship->GetAmmo().OnAmmoCountChanged.Subscribe(*this, [this](int) { MarkAsDirty(); });
 }
 
 void ShipService::CreateDefault() {

@@ -115,7 +115,9 @@ TEST_F(GameServices, PausesBeforeAndDuringTheRevealDoNotPayTwice) {
   ExpectPaidFor(2);
 }
 
-TEST_F(GameServices, TheDistanceDrivenWhileClosedIsCreditedOnce) {
+TEST_F(GameServices, TheDistanceDrivenWhileClosedIsCreditedOnceAndNoFasterThanACar) {
+  using namespace std::chrono_literals;
+  Data.Constants.OfflineCarTopSpeedInKmPerHour = 100;
   const Coordinate home(50, 20);
   const Coordinate away = home.CalculateCoordinate(20'500, 0);
   const struct {
@@ -123,23 +125,33 @@ TEST_F(GameServices, TheDistanceDrivenWhileClosedIsCreditedOnce) {
     ExplorationMode mode;
     Coordinate last;
     Coordinate current;
+    std::chrono::seconds closed;
     int finds;
-  } launches[] = {{"walking", ExplorationMode::WalkingMode, home, away, 0},
-                  {"never had a fix", ExplorationMode::CarMode, {}, away, 0},
-                  {"invalid fix", ExplorationMode::CarMode, home, {91, 0}, 0},
-                  {"driving", ExplorationMode::CarMode, home, away, 21}};
+  } launches[] = {{"walking", ExplorationMode::WalkingMode, home, away, 1h, 0},
+                  {"never had a fix", ExplorationMode::CarMode, {}, away, 1h, 0},
+                  {"invalid fix", ExplorationMode::CarMode, home, {91, 0}, 1h, 0},
+                  {"flying", ExplorationMode::CarMode, home, home.CalculateCoordinate(1e6, 0), 570s, 16},
+                  {"clock turned back", ExplorationMode::CarMode, home, away, -1h, 0},
+                  {"driving", ExplorationMode::CarMode, home, away, 1h, 21}};
   for (const auto& launch : launches) {
     Explorations().StartExploration(launch.mode);
     Players().SetUserLastLocation(launch.last);
-    Relaunch();
+    Relaunch([&] { Clock.Wall += launch.closed; });
+    const int before = WaitingFinds();
     Services().HandleOfflineCarExploration(launch.current);
-    EXPECT_EQ(WaitingFinds(), launch.finds) << launch.name;
+    EXPECT_EQ(WaitingFinds() - before, launch.finds) << launch.name;
   }
 
+  // From then on the drive counts from where it was credited, after a kill and after a pause in car mode
+  // that comes before the map's first fix.
+  const int credited = WaitingFinds();
   WaitForSave();
   KillAndRelaunch();
   Services().HandleOfflineCarExploration(away);
-  EXPECT_EQ(WaitingFinds(), 21);
+  Explorations().StartExploration(ExplorationMode::CarMode);
+  Relaunch([&] { Clock.Wall += 1h; });
+  Services().HandleOfflineCarExploration(away);
+  EXPECT_EQ(WaitingFinds(), credited);
 }
 
 TEST_F(GameServices, AnAreaIsNoLongerToBeDiscoveredOnceAllItsRegionsAreOpen) {

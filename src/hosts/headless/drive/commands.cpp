@@ -166,6 +166,16 @@ Step SetPermission(Arguments& arguments) {
   return [on = arguments.TakeSwitch()](Driver& driver) { driver.Device().Location.IsPermitted = on; };
 }
 
+// Writes over a file of the data folder with what no reader takes, as a failing card or a crash in a write
+// might.
+Step Damage(Arguments& arguments) {
+  return [path = arguments.TakeWord("a file of the data folder")](Driver& driver) {
+    Engine::IFiles& files = driver.Device().Files;
+    if (!files.Exists(path)) Fail("there is no file {}", path);
+    files.Write(path, "{ broken");
+  };
+}
+
 void PrintTexts(Driver& driver) {
   driver.Game();
   fmt::print("{}\n", Sight::DescribeScreen());
@@ -223,6 +233,7 @@ const Commands& StandardCommands() {
       {"quit", Plain(&Driver::Quit)},
       {"kill", Plain(&Driver::Kill)},
       {"lose-saves", Plain([](Driver& driver) { driver.Device().Files.Remove("Save"); })},
+      {"damage", {"FILE", Damage}},
       {"restart", Plain(&Driver::Restart)},
 
       {"texts", Plain(PrintTexts)},

@@ -92,17 +92,21 @@ export class Storage {
   }
 
   // Whether the folder was replaced by what a killed tab left in localStorage, which is newer than
-  // IndexedDB's copy. It holds the whole folder, so a file that it lacks had been removed.
+  // IndexedDB's copy. It holds the whole folder, so a file that it lacks had been removed. A copy that cannot
+  // be read leaves IndexedDB's in place, and is written over at the next change.
   #takeUnstored() {
     let kept;
     try {
-      kept = localStorage.getItem(UNSTORED_KEY);
-    } catch {
+      kept = JSON.parse(localStorage.getItem(UNSTORED_KEY) ?? "null");
+    } catch (error) {
+      if (error instanceof SyntaxError) console.warn(`The saves of the last tab could not be read: ${error}`);
       return false;
     }
-    if (!kept) return false;
+    const isFile = (entry) =>
+      Array.isArray(entry) && entry.length === 2 && entry.every((part) => typeof part === "string");
+    if (!Array.isArray(kept) || !kept.every(isFile)) return false;
     this.#filesUnder(this.folder).forEach((path) => this.#files.unlink(path));
-    for (const [path, text] of JSON.parse(kept)) {
+    for (const [path, text] of kept) {
       this.#files.mkdirTree(path.slice(0, path.lastIndexOf("/")));
       this.#files.writeFile(path, fromText(text));
     }

@@ -29,6 +29,7 @@ void ReadPlayer(const DataNode& node, GameConstants& constants) {
 void ReadExploration(const DataNode& node, GameConstants& constants) {
   constants.MinDistanceToNextAnchorInMeters = node["min_distance_to_next_anchor_in_meters"].Int();
   constants.OfflineCarExplorationThresholdInMeters = node["offline_car_threshold_in_meters"].Float(1);
+  constants.OfflineCarTopSpeedInKmPerHour = node["offline_car_top_speed_in_km_per_hour"].Float(1);
   constants.IslandLocationCooldownTimeInMinutes = node["island_cooldown_in_minutes"].Int();
 }
 
