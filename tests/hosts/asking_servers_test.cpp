@@ -65,6 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Failing{"Endless", {200, std::string(1 << 16, '['), "", true}, 3, 4}),
     [](const auto& info) { return std::string{info.param.Name}; });
 
+// A phone that loses the network sees its requests fail; once it is back, the tiles in view are asked for
+// at once instead of after the longest wait.
+TEST(AskedServers, TheTilesAreAskedForAtOnceWhenTheNetworkComesBack) {
+  std::atomic<bool> isReached = true;
+  AskedServers servers{[&isReached](const std::string& path) {
+    if (!isReached) return Answer{503, "No network"};
+    return path.starts_with("/api/") ? Answer{200, R"({"elements":[]})"} : Answer{404, "No tile"};
+  }};
+  servers.Play("include " BRINEHOLD_PLAYS_DIR "/parts/to_map.play\nwait 5\nonline off");
+  isReached = false;
+  servers.Play("wait 300");
+  const int tilesOffline = servers.Tiles;
+  isReached = true;
+  servers.Play("online on\nwait 10");
+  EXPECT_GT(servers.Tiles, tilesOffline);
+  servers.Game.Quit();
+}
+
 TEST(AskedServers, OneFixThatLeapsAwayAndBackAsksForNoPlaces) {
   AskedServers servers{[](const std::string& path) {
     return path.starts_with("/api/") ? Answer{200, R"({"elements":[]})"} : Answer{404, "No tile"};

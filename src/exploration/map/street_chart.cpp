@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "exploration/map/street_tracing.h"
 #include "platform/device.h"
+#include "state/services/internet_connection.h"
 
 namespace Brinehold {
 
@@ -39,6 +40,15 @@ void StreetChart::CenterOn(Vec3 position, const SceneProjection& projection) {
   _center = position;
   if (const TileId middle = TileId::At(projection.ToPlace(position)); middle != _middle) MoveTo(middle);
   Lay(projection);
+}
+
+// Failures while the device was offline say nothing about the server.
+void StreetChart::Start() {
+  InternetConnection::OnInternetConnectionStatusChanged.Subscribe(*this, [this](bool online) {
+    if (!online) return;
+    _serverPacing.Forgive(Time::UnscaledNow());
+    for (auto& entry : _squares) entry.second.NextAttempt = 0;
+  });
 }
 
 void StreetChart::Update() {

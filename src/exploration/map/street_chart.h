@@ -14,7 +14,8 @@ namespace Brinehold {
 
 // Draws the streets around the ship on the water. It fetches only the tiles that the camera sees, does one
 // piece of work a frame, and leaves plain sea wherever a tile cannot be had. A server that fails is asked
-// for one tile at a time, and less and less often, until it answers again.
+// for one tile at a time, and less and less often, until it answers again, or until the network comes back,
+// when the tiles in view are tried once at once.
 class StreetChart : public Engine::Component {
  public:
   explicit StreetChart(Engine::Water& water);
@@ -36,6 +37,7 @@ class StreetChart : public Engine::Component {
     int Failures = 0;
   };
 
+  void Start() override;
   void Update() override;
 
   void MoveTo(TileId middle);
