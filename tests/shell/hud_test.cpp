@@ -110,6 +110,24 @@ TEST_F(Hud, ThePurseGrowsWithTheRevealOfWhatWasGrantedAtItsStart) {
   EXPECT_THAT(Texts(), AllOf(Contains("105"), Not(Contains("100"))));
 }
 
+TEST_F(Hud, ThePurseLeavesOutWhatWasEarnedWhileDrivingUntilTheCarStops) {
+  Players().AddCurrency(CurrencyType::Gold, 100 - Gold());
+  ui.View<TopBar>();
+  Explorations().StartExploration(ExplorationMode::CarMode);
+  Services().OnQuestAccepted(TestQuests::Escort("bay"));
+  Quests().SetQuestTaskProgress("destination_bay");
+  Services().AutomaticallyCompleteQuestsAndGiveRewards("bay");
+  RunSeconds(1);
+  EXPECT_GT(Gold(), 100);
+  EXPECT_THAT(Texts(), Contains("100"));
+
+  Services().ToggleCarExplorationState();
+  RunSeconds(1);
+  ASSERT_TRUE(Tap("SkipAllButton"));
+  RunSeconds(2);
+  EXPECT_THAT(Texts(), AllOf(Contains(std::to_string(Gold())), Not(Contains("100"))));
+}
+
 TEST_F(Hud, TheSettingsStopOnlyAReceiverThatTheyStarted) {
   using Engine::LocationStatus;
   const auto visit = [&] {
