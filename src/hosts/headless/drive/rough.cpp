@@ -81,10 +81,13 @@ struct Holdings {
 };
 
 // The worst moments to die: while rewards are being shown, and once a battle is decided.
+constexpr std::string_view InAReveal = "inside a reveal";
+constexpr std::string_view OnAResult = "on a battle's result";
+
 std::optional<std::string_view> WorstMoment() {
-  if (Engine::FindFirst<RewardsView>()) return "inside a reveal";
+  if (Engine::FindFirst<RewardsView>()) return InAReveal;
   const auto battle = Engine::FindFirst<MissionController>();
-  if (battle && battle->IsDecided()) return "on a battle's result";
+  if (battle && battle->IsDecided()) return OnAResult;
   return std::nullopt;
 }
 
@@ -109,39 +112,39 @@ class Rough {
   }
 
  private:
-  // Of twenty-four turns, nine are the fingers', two let time pass, two bring a fix, two a treasure and two
-  // a battle; a pause, a jump of the clock, a change of network, a kill and a quit have one each, and two
-  // bring the player back online in town.
+  // Of twenty-four turns, eight are the fingers', three bring a treasure, two let time pass, two bring a fix
+  // and two a battle; a pause, a jump of the clock, a change of network, a kill and a quit have one each, and
+  // two bring the player back online in town.
   void TakeTurn() {
     const int turn = _random.Range(0, 24);
     HeadlessDevice& device = _driver.Device();
-    if (turn < 9) return Fingers(_random.Range(1.0f, LongestFingersSeconds));
-    if (turn < 11) return _driver.Wait(_random.Range(1.0f, LongestWaitSeconds));
-    if (turn < 13) return Fix();
-    if (turn == 13) {
+    if (turn < 8) return Fingers(_random.Range(1.0f, LongestFingersSeconds));
+    if (turn < 11) return Treasure();
+    if (turn < 13) return _driver.Wait(_random.Range(1.0f, LongestWaitSeconds));
+    if (turn < 15) return Fix();
+    if (turn < 17) return Battle();
+    if (turn == 17) {
       ++_pauses;
       _driver.Game().Pause();
       JumpClock(_random.Range(0.0f, 1.0f));
       return _driver.Game().Resume();
     }
-    if (turn == 14) return JumpClock(_random.Range(-1.0f, 1.0f));
-    if (turn == 15) {
+    if (turn == 18) return JumpClock(_random.Range(-1.0f, 1.0f));
+    if (turn == 19) {
       ++_networkLosses;
       device.Reachability.IsOnline = !device.Reachability.IsOnline;
       return;
     }
-    if (turn == 16) {
+    if (turn == 20) {
       ++_kills;
       _driver.Kill();
       return _driver.Restart();
     }
-    if (turn == 17) {
+    if (turn == 21) {
       ++_quits;
       _driver.Quit();
       return _driver.Restart();
     }
-    if (turn < 20) return Treasure();
-    if (turn < 22) return Battle();
     // The player comes back to where the game can be played.
     device.Reachability.IsOnline = true;
     device.Location.MoveTo(DemoTown::Centre.Latitude, DemoTown::Centre.Longitude);
@@ -156,7 +159,8 @@ class Rough {
     }
   }
 
-  // A claim's worth of gold and experience, whose reveal the fingers may hurry, and which may end in a kill.
+  // A claim's worth of gold and experience, whose reveal the fingers may hurry; the game dies inside it if it
+  // is still there.
   void Treasure() {
     _driver.Game();
     ++_treasures;
@@ -164,32 +168,32 @@ class Rough {
         {Reward{RewardType::Gold, static_cast<uint32_t>(_random.Range(1, LargestTreasure))},
          Reward{RewardType::Experience, static_cast<uint32_t>(_random.Range(1, LargestTreasure))}});
     Fingers(_random.Range(0.0f, 3.0f));
+    if (_driver.IsRunning() && WorstMoment() == InAReveal) DieAt(InAReveal);
   }
 
-  // The saga's first level, which is always open, launched from the hub or the saga's map and fought to its
-  // end by a captain; the game may die on its result.
+  // The saga's first level, which is always open, launched from the hub with nothing over it, as from a
+  // briefing, and fought to its end by a captain; the game dies on its result.
   void Battle() {
     _driver.Game();
-    const int scene = ActiveScene();
-    // As from a briefing: nothing else is open, which a popup of the top bar would stay through the battle.
-    const auto tappables = Sight::Tappables();
-    const bool isFree = !SceneLoader::Instance().IsLoading() && !PopupManager::IsRewardsViewOpened() &&
-                        std::none_of(tappables.begin(), tappables.end(),
-                                     [](const Sight::Tappable& each) { return each.Name == "CloseButton"; });
-    if (!isFree || (scene != SceneIndex::Archipelago && scene != SceneIndex::MapSaga)) return;
+    GoHome();
     ++_battles;
     const MapSagaLevelData& level = CommonGameAssets::GetMapSagaIslandPreset(0).Levels.front();
     GameServicesManager::Instance().GetMapSagaService().OnMapSagaIslandSelected(0);
     MissionsLauncher::LaunchMission(SagaMissions::CreateCurrentMission(0, level),
                                     level.GetMissionObjectives(), level.EnemiesData);
-    SeaCaptain{_driver, SeaCaptain::Tactic::Gunnery}.Fight(LongestBattleSeconds);
-    if (const auto moment = WorstMoment(); moment && _random.Range(0, WorstMomentOdds) == 0) DieAt(*moment);
+    SeaCaptain captain{_driver, SeaCaptain::Tactic::Gunnery};
+    captain.Fight(LongestBattleSeconds);
+    // A victory counts from the moment that it is won, not from the way back.
+    MapSagaService& saga = GameServicesManager::Instance().GetMapSagaService();
+    if (captain.HasWon() && saga.GetCurrentLevelStars(0, level.LevelId) == 0)
+      Fail("a won battle left no star");
+    if (const auto moment = WorstMoment()) DieAt(*moment);
   }
 
   // Once the saves have had their round, whatever the moment brought must be in them, with whatever earned
   // it: the player comes back to exactly what they had.
   void DieAt(std::string_view moment) {
-    ++_worstKills;
+    ++(moment == InAReveal ? _revealKills : _resultKills);
     _driver.Wait(SaveManager::SaveIntervalSeconds + LookingSeconds);
     CheckPurseWaitsForTheReveal();
     const Holdings before = Holdings::Now();
@@ -311,11 +315,11 @@ class Rough {
   std::string Summary() const {
     const std::string scenes = fmt::format("{}", fmt::join(_scenes, " "));
     return fmt::format(
-        "{} pauses, {} kills and {} more at the worst moments, {} quits, {} clock jumps, {} network changes, "
+        "{} pauses, {} kills, {} more inside reveals and {} on battles' results, {} quits, {} clock jumps, "
         "{} "
-        "fixes, {} treasures, {} battles; scenes {}",
-        _pauses, _kills, _worstKills, _quits, _clockJumps, _networkLosses, _fixes, _treasures, _battles,
-        scenes);
+        "network changes, {} fixes, {} treasures, {} battles; scenes {}",
+        _pauses, _kills, _revealKills, _resultKills, _quits, _clockJumps, _networkLosses, _fixes, _treasures,
+        _battles, scenes);
   }
 
   static constexpr std::string_view SaveFolder = "Save";  // Beside the preferences.
@@ -325,7 +329,8 @@ class Rough {
   std::set<int> _scenes;
   int _pauses = 0;
   int _kills = 0;
-  int _worstKills = 0;
+  int _revealKills = 0;
+  int _resultKills = 0;
   int _treasures = 0;
   int _battles = 0;
   int _quits = 0;
