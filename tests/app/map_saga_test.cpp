@@ -81,7 +81,11 @@ TEST_F(SagaGame, AMissionEndsOnceAndLetsTimeRunAgain) {
   TestGame::MapSagas().OnMapSagaIslandSelected(0);
   int reports = 0;
   const auto mission = std::make_shared<MapSagaMission>(
-      MissionType::SeaBattle, ObjectivesMap{{"a", false}, {"b", false}}, "a", [&](IMission&) { ++reports; },
+      MissionType::SeaBattle, ObjectivesMap{{"a", false}, {"b", false}}, "a",
+      [&](IMission&) -> Action {
+        ++reports;
+        return [&] { ++reports; };
+      },
       0, 0, island.Regions[0]);
   MissionsLauncher::LaunchMission(mission, {});
   Play("expect-scene 4");
@@ -92,9 +96,24 @@ TEST_F(SagaGame, AMissionEndsOnceAndLetsTimeRunAgain) {
   Battle().OnMissionCompleted();
   MissionsLauncher::OnMissionCompleted(mission);
   Play("expect-scene 3\nwait 3");
-  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(reports, 2);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(mission->IsObjectiveAchieved("b"));
+}
+
+// Whatever comes after the decision, such as the game dying on the result window, the result stands as it
+// was.
+TEST_F(SagaGame, AResultIsRecordedAsSoonAsTheBattleIsDecided) {
+  Play("grant levels 1\nlaunch level 1 2");
+  Battle().CompleteObjective(MissionObjective::FindHiddenChest);
+  Battle().DecideMission();
+  EXPECT_EQ(TestGame::MapSagas().GetCurrentLevelStars(0, 1), 1);
+  EXPECT_EQ(TestGame::MapSagas().GetCurrentIslandLevelResults(0, 1),
+            std::vector<std::string>{MissionObjective::FindHiddenChest});
+
+  Battle().CompleteObjective(MissionObjective::DefeatAllEnemies);
+  EndBattle({});
+  EXPECT_EQ(TestGame::MapSagas().GetCurrentLevelStars(0, 1), 1);
 }
 
 TEST_F(SagaGame, PiratesCostAShotAndNoEnergy) {

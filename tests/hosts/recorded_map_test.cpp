@@ -183,19 +183,24 @@ TEST_F(RecordedMap, ADrivesFindsAreClaimedOneByOneOrAllForAnAdvertAndGoOnWhileTh
       << "One for every two kilometres, and one for what is left over";
   EXPECT_TRUE(Game.Device().Notifications.Scheduled.empty());
 
-  // They wait on the map, also for a walker. The survivors taken home to the harbour are paid off first.
-  const int chestsCredited = Found(RandomActivityType::FloatingChest);
+  // They wait on the map, also for a walker. The survivors taken home to the harbour are paid off first,
+  // which frees their cabins. Chance decides whether a chest is among the three.
+  const RandomActivityType kind = Found(RandomActivityType::FloatingChest) > 0
+                                      ? RandomActivityType::FloatingChest
+                                      : RandomActivityType::Survivor;
+  const int credited = Found(kind);
   Play(R"(tap @CollectRewardsButton
           include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play
           tap "Explore"
           tap @WalkingModeButton
           expect-scene 2
           tap @FoundExplorationActivitiesButton
-          tap "Chests"
+          tap ")" +
+       std::string{kind == RandomActivityType::FloatingChest ? "Chests" : "Survivors"} + R"("
           tap @ClaimButton
           mini-game win
           include )" BRINEHOLD_PLAYS_DIR R"(/parts/take_rewards.play)");
-  EXPECT_EQ(Found(RandomActivityType::FloatingChest), chestsCredited - 1);
+  EXPECT_EQ(Found(kind), credited - 1);
 }
 
 // Its two hours are hurried through, with a rest now and then and after each jump of the track. The track

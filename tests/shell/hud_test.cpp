@@ -16,9 +16,11 @@
 namespace Brinehold {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class Hud : public ShellGame {
  protected:
@@ -91,6 +93,39 @@ TEST_F(Hud, TheTopBarOpensNothingBehindAReveal) {
   PopupManager::CloseRewardsView();
   RunFrames();
   EXPECT_TRUE(Tap("SettingsButton"));
+}
+
+// The reward is the player's from the start of its reveal; the purse shows it as its tile appears.
+TEST_F(Hud, ThePurseGrowsWithTheRevealOfWhatWasGrantedAtItsStart) {
+  Players().AddCurrency(CurrencyType::Gold, 100 - Gold());
+  ui.View<TopBar>();
+  PopupManager::ShowRewardsView({Reward{RewardType::Gold, 5}, Reward{RewardType::Experience, 200}});
+  RunSeconds(1);
+  EXPECT_EQ(Gold(), 105);
+  EXPECT_EQ(Players().GetCurrentLevel(), 2);
+  EXPECT_THAT(Texts(), Contains("100"));
+  EXPECT_EQ(See("LevelText")->Text, "1");
+  ASSERT_TRUE(Tap("SkipAllButton"));
+  EXPECT_THAT(WatchLevels(), ElementsAre("1", "2"));
+  EXPECT_THAT(Texts(), AllOf(Contains("105"), Not(Contains("100"))));
+}
+
+TEST_F(Hud, ThePurseLeavesOutWhatWasEarnedWhileDrivingUntilTheCarStops) {
+  Players().AddCurrency(CurrencyType::Gold, 100 - Gold());
+  ui.View<TopBar>();
+  Explorations().StartExploration(ExplorationMode::CarMode);
+  Services().OnQuestAccepted(TestQuests::Escort("bay"));
+  Quests().SetQuestTaskProgress("destination_bay");
+  Services().AutomaticallyCompleteQuestsAndGiveRewards("bay");
+  RunSeconds(1);
+  EXPECT_GT(Gold(), 100);
+  EXPECT_THAT(Texts(), Contains("100"));
+
+  Services().ToggleCarExplorationState();
+  RunSeconds(1);
+  ASSERT_TRUE(Tap("SkipAllButton"));
+  RunSeconds(2);
+  EXPECT_THAT(Texts(), AllOf(Contains(std::to_string(Gold())), Not(Contains("100"))));
 }
 
 TEST_F(Hud, TheSettingsStopOnlyAReceiverThatTheyStarted) {

@@ -14,6 +14,8 @@ class Reveal : public ShellGame {
  protected:
   static Ref<RewardsView> View() { return Engine::FindFirst<RewardsView>(); }
   int64_t Won() const { return Gold() - _goldAtFirst; }
+  // As the purse on the top bar shows it.
+  int64_t Shown() const { return Won() - PopupManager::UnrevealedAmount(RewardType::Gold); }
   Engine::Action Tell(std::string line) {
     return [this, line] { story.push_back(line); };
   }
@@ -30,8 +32,10 @@ class Reveal : public ShellGame {
   int64_t _goldAtFirst = Gold();
 };
 
-TEST_F(Reveal, ATapInEveryFrameShowsEachCardAndGrantsInOrder) {
+// What is granted at once is shown on the purse tile by tile.
+TEST_F(Reveal, ATapInEveryFrameShowsEachCardAndEachTileInOrder) {
   PopupManager::ShowRewardsView({Coins(1), Coins(20), Coins(300)}, Tell("done"));
+  EXPECT_EQ(Won(), 321);
   std::vector<std::string> counts;
   std::vector<int64_t> sums;
   const auto noteChange = [](auto& list, const auto& value) {
@@ -41,7 +45,7 @@ TEST_F(Reveal, ATapInEveryFrameShowsEachCardAndGrantsInOrder) {
       [&] {
         if (const auto counter = See("CardsAmountText"); counter && See("SkipAllButton"))
           noteChange(counts, counter->Text);
-        noteChange(sums, Won());
+        noteChange(sums, Shown());
         if (View()) View()->HandleClick();
         return !story.empty();
       },
@@ -61,24 +65,24 @@ TEST_F(Reveal, RequestsTakeTurnsAndLiftTheTopBar) {
   RunSeconds(0.9);
   EXPECT_FALSE(View());
   SkipAndClose();
-  EXPECT_EQ(Won(), 1);
+  EXPECT_EQ(Shown(), 1);
   SkipAndClose();
-  EXPECT_EQ(Won(), 21);
+  EXPECT_EQ(Shown(), 21);
   EXPECT_THAT(story, ElementsAre("first", "second"));
   const int lifted = SortingOrder::TopBarWithRewardsView;
   EXPECT_THAT(orders, ElementsAre(lifted, std::nullopt, lifted, std::nullopt));
 }
 
-TEST_F(Reveal, APausePaysWhatIsShowingAndWhatWaitsOnlyOnce) {
+TEST_F(Reveal, WhatIsShowingAndWhatWaitsIsPaidOnceAndSavedBeforeItIsShown) {
   PopupManager::ShowRewardsView({Coins(1), Coins(20)});
   PopupManager::ShowRewardsView({Coins(300)});
-  RunSeconds(1);
-  Engine::World::Current().SetPaused(true);
-  EXPECT_EQ(Won(), 321);
-  Engine::World::Current().SetPaused(false);
-  SkipAndClose();
-  SkipAndClose();
-  EXPECT_EQ(Won(), 321);
+  Players().AddCurrency(CurrencyType::Gold, 4000);  // As a battle's booty, granted when it was won.
+  PopupManager::ShowGrantedRewardsView({Coins(4000)});
+  WaitForSave();
+  EXPECT_EQ(Won(), 4321);
+  EXPECT_EQ(Shown(), 0);
+  KillAndRelaunch();
+  EXPECT_EQ(Won(), 4321);
 }
 
 TEST_F(Reveal, ItOutlastsItsSceneAndPaysWhenClosedEarly) {
@@ -91,7 +95,7 @@ TEST_F(Reveal, ItOutlastsItsSceneAndPaysWhenClosedEarly) {
   ASSERT_TRUE(View());
   PopupManager::CloseRewardsView();
   RunFrames();
-  EXPECT_EQ(Won(), 7);
+  EXPECT_EQ(Shown(), 7);
   EXPECT_TRUE(story.empty());
   EXPECT_EQ(Engine::World::Current().ObjectCount(), objects);
 }

@@ -91,13 +91,14 @@ std::shared_ptr<IMission> ActivityHandler::CreatePirateMission(const PirateShip&
                                              preset, OnPirateMissionCompleted);
 }
 
-void ActivityHandler::OnPirateMissionCompleted(IMission& mission) {
+Action ActivityHandler::OnPirateMissionCompleted(IMission& mission) {
   const auto* battle = dynamic_cast<PirateShipMission*>(&mission);
-  if (!battle || !battle->IsMissionCompleted()) return;
-  GameServicesManager::Instance().GetQuestsService().SetQuestTaskProgress(
-      QuestNode::GetBattleTaskId(PiratesTargetId));
-  PopupManager::ShowRewardsView(battle->GetPiratesActivityPreset().GetCombinedRewards(), {},
-                                BootyDelaySeconds);
+  if (!battle || !battle->IsMissionCompleted()) return {};
+  GameServicesManager& services = GameServicesManager::Instance();
+  services.GetQuestsService().SetQuestTaskProgress(QuestNode::GetBattleTaskId(PiratesTargetId));
+  std::vector<Reward> booty = battle->GetPiratesActivityPreset().GetCombinedRewards();
+  services.CollectRewards(booty);
+  return [booty] { PopupManager::ShowGrantedRewardsView(booty, {}, BootyDelaySeconds); };
 }
 
 }  // namespace Brinehold

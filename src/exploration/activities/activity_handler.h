@@ -31,7 +31,7 @@ class ActivityHandler final : public Engine::Component {
   void Awake() override;
 
   void OnRandomActivityClicked(RandomExplorationActivity& activity);
-  static void OnPirateMissionCompleted(IMission& mission);
+  static Engine::Action OnPirateMissionCompleted(IMission& mission);
 
   Engine::Ref<ActivitySpawner> _spawner;
   Engine::Ref<MiniGamesManager> _miniGamesManager;

@@ -118,6 +118,7 @@ void LandMissionController::FinishMission() {
 }
 
 void LandMissionController::OnGameEnded(const Hexmarch::GameEndedArgs& args) {
+  DecideMission();
   // The player may have been thinking of leaving while the computer played on.
   _parts.CompletedView->Close();
   StartRoutine(ShowResult(CollectionsExtensions::Contains(args.GameResult.WinningPlayers, PlayerIndex)));

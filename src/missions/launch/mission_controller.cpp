@@ -20,12 +20,20 @@ void MissionController::CompleteObjective(const std::string& objectiveId) {
   if (objectives.contains(objectiveId)) objectives[objectiveId] = true;
 }
 
+void MissionController::DecideMission() {
+  if (!_currentMission || std::exchange(_isDecided, true)) return;
+  _showResult = MissionsLauncher::CompleteCurrentMission(*_currentMission);
+}
+
 void MissionController::OnMissionCompleted() {
   if (!_currentMission) {
     Engine::Log::Warning("A battle without a mission has nowhere to return to");
     return;
   }
-  if (!std::exchange(_hasEnded, true)) MissionsLauncher::OnMissionCompleted(_currentMission);
+  DecideMission();
+  if (!std::exchange(_hasEnded, true)) {
+    MissionsLauncher::OnMissionCompleted(_currentMission, std::move(_showResult));
+  }
 }
 
 void MissionController::TestCompleteMissionSeaBattle() {

@@ -25,7 +25,12 @@ class MissionController : public Engine::Component {
 
   // Ignores an objective that the mission does not have, so a battle may report whatever happens in it.
   void CompleteObjective(const std::string& objectiveId);
-  // Leaves the battle, won or lost. Only the first call counts.
+  // Records the result, once, as soon as the battle is decided: from then on the game may die on its result
+  // or on the way back without losing it.
+  void DecideMission();
+  bool IsDecided() const { return _isDecided; }
+  // Leaves the battle, won, lost or given up, and records the result if it has not been yet. Only the first
+  // call counts.
   void OnMissionCompleted();
   // The debug skip: achieves every objective and leaves.
   void TestCompleteMissionSeaBattle();
@@ -33,6 +38,8 @@ class MissionController : public Engine::Component {
  private:
   std::shared_ptr<IMission> _currentMission;
   std::vector<MissionObjective> _currentObjectivesData;
+  bool _isDecided = false;
+  Engine::Action _showResult;  // In the return scene.
   bool _hasEnded = false;
 };
 

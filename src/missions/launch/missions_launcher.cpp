@@ -5,6 +5,7 @@
 #include "missions/launch/mission_controller.h"
 #include "platform/device.h"
 #include "shell/scenes/scene_loader.h"
+#include "state/save/save_manager.h"
 #include "state/util/constants.h"
 
 namespace Brinehold::MissionsLauncher {
@@ -46,21 +47,25 @@ void LaunchCurrentMission(std::shared_ptr<IMission> mission, std::vector<Mission
   }
 }
 
-void OnMissionCompleted(std::shared_ptr<IMission> mission) {
+void OnMissionCompleted(std::shared_ptr<IMission> mission, Engine::Action showResult) {
   Engine::Time::SetScale(1);
   SceneLoader& loader = SceneLoader::Instance();
   if (loader.IsLoading()) return;
 
-  const auto report = [mission] {
+  const auto report = [showResult = std::move(showResult)] {
     Engine::Time::SetScale(1);  // The battle went on during the fade, and may have slowed it again.
     TurnScreen(Orientation::Portrait);
-    CompleteCurrentMission(*mission);
+    if (showResult) showResult();
   };
   loader.LoadScene(mission->ReturnScene(), {}, report, FadeOutDelay);
 }
 
-void CompleteCurrentMission(IMission& mission) {
-  if (const auto& callback = mission.OnMissionCompleted()) callback(mission);
+Engine::Action CompleteCurrentMission(IMission& mission) {
+  const auto& callback = mission.OnMissionCompleted();
+  if (!callback) return {};
+  Engine::Action showResult = callback(mission);
+  if (SaveManager* saves = SaveManager::TryGetInstance()) saves->Save(false);
+  return showResult;
 }
 
 }  // namespace Brinehold::MissionsLauncher

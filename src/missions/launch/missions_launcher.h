@@ -23,9 +23,10 @@ void LaunchCurrentMission(std::shared_ptr<IMission> mission, std::vector<Mission
                           std::optional<LandMissionEnemiesData> enemiesData = std::nullopt);
 
 // Lets time run normally again and loads the return scene. Once that has woken, and before it starts, the
-// screen turns upright and the mission's callback runs. Ignored while a scene is already on its way.
-void OnMissionCompleted(std::shared_ptr<IMission> mission);
-// The callback alone, if the mission has one.
-void CompleteCurrentMission(IMission& mission);
+// screen turns upright and `showResult` runs. Ignored while a scene is already on its way.
+void OnMissionCompleted(std::shared_ptr<IMission> mission, Engine::Action showResult = {});
+// Runs the mission's callback, if it has one, which records the result, and writes the saves at once: the
+// energy was paid at the launch. Returns what the callback wants shown in the return scene.
+Engine::Action CompleteCurrentMission(IMission& mission);
 
 }  // namespace Brinehold::MissionsLauncher

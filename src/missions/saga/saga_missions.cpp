@@ -19,7 +19,7 @@ using CommonGameAssets::GetMapSagaIslandPreset;
 std::shared_ptr<MapSagaMission> CreateCurrentMission(int islandId, const MapSagaLevelData& level) {
   const int levelId = level.LevelId;
   const auto onCompleted = [islandId, levelId](IMission& mission) {
-    OnCurrentMissionCompleted(static_cast<MapSagaMission&>(mission), islandId, levelId);
+    return OnCurrentMissionCompleted(static_cast<MapSagaMission&>(mission), islandId, levelId);
   };
   return std::make_shared<MapSagaMission>(
       level.MissionType,
@@ -28,32 +28,37 @@ std::shared_ptr<MapSagaMission> CreateCurrentMission(int islandId, const MapSaga
       *GetMapSagaIslandPreset(islandId).FindRegion(level.RegionId));
 }
 
-void OnCurrentMissionCompleted(const MapSagaMission& mission, int islandId, int levelId) {
+Engine::Action OnCurrentMissionCompleted(const MapSagaMission& mission, int islandId, int levelId) {
   const std::optional<UnlockedRegion> unlocked =
       SagaService().OnMapSagaMissionCompleted(mission, islandId, levelId);
-  if (!unlocked) return;
+  if (!unlocked) return {};
 
-  const MapSagaIslandRegion* region = GetMapSagaIslandPreset(islandId).FindRegion(unlocked->RegionId);
-  PopupManager::Show<RegionPopup>([region](RegionPopup& popup) { popup.ShowPopup(*region); });
   GameServicesManager::Instance().GetQuestsService().SetQuestTaskProgress(
       DiscoverQuestPreset::GetDiscoverTaskId(unlocked->SpecialAreaType));
+  const MapSagaIslandRegion* region = GetMapSagaIslandPreset(islandId).FindRegion(unlocked->RegionId);
+  return [region] {
+    PopupManager::Show<RegionPopup>([region](RegionPopup& popup) { popup.ShowPopup(*region); });
+  };
 }
 
 std::shared_ptr<RuinsMission> CreateRuinsMission(int islandId) {
   const RuinsInfo& ruins = GetMapSagaIslandPreset(islandId).Ruins;
-  const auto onCompleted = [islandId](IMission& mission) { OnRuinsMissionCompleted(mission, islandId); };
+  const auto onCompleted = [islandId](IMission& mission) {
+    return OnRuinsMissionCompleted(mission, islandId);
+  };
   return std::make_shared<RuinsMission>(RuinsInfo::MissionType, ruins.CreateObjectivesMap(false),
                                         ruins.MainObjective.ObjectiveId, onCompleted, ruins);
 }
 
-void OnRuinsMissionCompleted(const IMission& mission, int islandId) {
-  if (!mission.IsObjectiveAchieved(mission.MainObjectiveId())) return;
+Engine::Action OnRuinsMissionCompleted(const IMission& mission, int islandId) {
+  if (!mission.IsObjectiveAchieved(mission.MainObjectiveId())) return {};
 
   const RuinsInfo& ruins = GetMapSagaIslandPreset(islandId).Ruins;
   std::vector<Reward> rewards =
       ruins.GetRuinsRewards(SagaService().AreRuinsDefeated(islandId, ruins.RuinsId));
   SagaService().OnRuinsDefeated(islandId, ruins);
-  PopupManager::ShowRewardsView(std::move(rewards), {}, Constants::HalfSecond);
+  GameServicesManager::Instance().CollectRewards(rewards);
+  return [rewards] { PopupManager::ShowGrantedRewardsView(rewards, {}, Constants::HalfSecond); };
 }
 
 }  // namespace Brinehold::SagaMissions

@@ -105,12 +105,14 @@ void SeaBattleManager::Win() {
   _isWon = true;
   _missionController->CompleteObjective(MissionObjective::DefeatAllEnemies);
   _missionController->CompleteObjective(MissionObjective::DefeatPirates);
+  _missionController->DecideMission();
   _hud->ShowVictory();
   Tweens::DelayedCall(*this, VictorySeconds, [this] { EndMission(); });
 }
 
 void SeaBattleManager::AnnounceDefeat() {
   if (!_isWon) _hud->ShowDefeat();
+  _missionController->DecideMission();
 }
 
 void SeaBattleManager::EndMission() { _missionController->OnMissionCompleted(); }

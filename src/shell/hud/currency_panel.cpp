@@ -1,7 +1,10 @@
 #include "shell/hud/currency_panel.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 #include "shell/kit/kit.h"
+#include "shell/popups/popup_manager.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/player_service.h"
 #include "state/util/constants.h"
@@ -22,18 +25,28 @@ void CurrencyPanel::Build(Kit& ui) {
 }
 
 void CurrencyPanel::InitPanel() {
-  Currency* currency = GameServicesManager::Instance().GetPlayerService().GetCurrency(_resourceType);
-  if (!currency) return;
-  currency->OnCurrencyAmountChanged.Subscribe(*this, &CurrencyPanel::OnCurrencyAmountChanged);
-  _icon->SetSprite(currency->GetResourceIcon());
-  RefreshAmountText(currency->Amount(), false);
+  _currency = GameServicesManager::Instance().GetPlayerService().GetCurrency(_resourceType);
+  if (!_currency) return;
+  _currency->OnCurrencyAmountChanged.Subscribe(*this, [this](const Currency&) { Refresh(); });
+  PopupManager::OnRewardsRevealed.Subscribe(*this, &CurrencyPanel::Refresh);
+  _icon->SetSprite(_currency->GetResourceIcon());
+  RefreshAmountText(ShownAmount(), false);
 }
 
-void CurrencyPanel::OnCurrencyAmountChanged(const Currency& currency) {
-  RefreshAmountText(currency.Amount(), true);
+int64_t CurrencyPanel::ShownAmount() const {
+  const RewardType type =
+      _resourceType == CurrencyType::Gold ? RewardType::Gold : RewardType::PremiumCurrency;
+  // Never below nothing, should some of a reward be spent before its tile has come.
+  return std::max<int64_t>(0, _currency->Amount() - PopupManager::UnrevealedAmount(type));
+}
+
+void CurrencyPanel::Refresh() {
+  const int64_t shown = ShownAmount();
+  if (shown != _shownAmount) RefreshAmountText(shown, true);
 }
 
 void CurrencyPanel::RefreshAmountText(int64_t resourceAmount, bool showPulseAnimation) {
+  _shownAmount = resourceAmount;
   _amountText->SetText(std::to_string(resourceAmount));
   if (showPulseAnimation) PlayPulseIconAnimation();
 }

@@ -9,7 +9,8 @@ namespace Brinehold {
 
 class Currency;
 
-// How much the player has of one currency. Its icon pulses at every change.
+// How much the player has of one currency, leaving out what a reveal has yet to show. Its icon pulses at
+// every change.
 class CurrencyPanel final : public Engine::Component {
  public:
   explicit CurrencyPanel(CurrencyType resourceType) : _resourceType(resourceType) {}
@@ -21,9 +22,12 @@ class CurrencyPanel final : public Engine::Component {
  private:
   void Start() override { InitPanel(); }
   void InitPanel();
-  void OnCurrencyAmountChanged(const Currency& currency);
+  int64_t ShownAmount() const;
+  void Refresh();
 
   CurrencyType _resourceType;
+  Currency* _currency = nullptr;
+  int64_t _shownAmount = 0;
   Ref<Ui::Image> _icon;
   Ref<Ui::Label> _amountText;
   Engine::Tween _pulse;

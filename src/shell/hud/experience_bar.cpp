@@ -4,6 +4,7 @@
 
 #include "engine/tween/tweens.h"
 #include "shell/kit/kit.h"
+#include "shell/popups/popup_manager.h"
 #include "state/data/common_game_assets.h"
 #include "state/model/experience.h"
 #include "state/services/game_services_manager.h"
@@ -25,6 +26,11 @@ float GetExperienceInPercent(int64_t currentExp, const LevelData& level) {
          static_cast<float>(level.LevelMaxExperience - level.LevelMinExperience);
 }
 
+// What a reveal has yet to show is left out until it does.
+int64_t ShownExperience() {
+  return Players().GetPlayer().CurrentExperience() - PopupManager::UnrevealedAmount(RewardType::Experience);
+}
+
 }  // namespace
 
 void ExperienceBar::Build(Kit& ui) {
@@ -40,9 +46,13 @@ void ExperienceBar::Build(Kit& ui) {
 }
 
 void ExperienceBar::Start() {
-  Player& player = Players().GetPlayer();
-  player.OnExperienceChanged.Subscribe(*this, &ExperienceBar::UpdateExperienceBar);
-  SetupExperienceBar(player.CurrentExperience());
+  const auto update = [this] {
+    if (const int64_t shown = ShownExperience(); shown != _currentExp || _restOfGain)
+      UpdateExperienceBar(shown);
+  };
+  Players().GetPlayer().OnExperienceChanged.Subscribe(*this, [update](int64_t) { update(); });
+  PopupManager::OnRewardsRevealed.Subscribe(*this, update);
+  SetupExperienceBar(ShownExperience());
 }
 
 void ExperienceBar::SetupExperienceBar(int64_t currentExp) {

@@ -23,10 +23,7 @@ void ReturnToArchipelago() {
     LoadHub();
     return;
   }
-  services.OnRewardsViewRequested.Raise(services.GetStoredRewards(), [] {
-    GameServicesManager::Instance().ClearStoredRewards();
-    LoadHub();
-  });
+  services.OnRewardsViewRequested.Raise(services.TakeStoredRewards(), LoadHub);
 }
 
 }  // namespace Brinehold::MapActions

@@ -13,10 +13,23 @@ namespace Brinehold {
 
 using Engine::Object;
 
+namespace {
+
+// The cargo popup follows a reveal whose goods did not all fit into the hold.
+Engine::Action ThenCargo(Engine::Action onCompleted) {
+  return [onCompleted = std::move(onCompleted)] {
+    if (onCompleted) onCompleted();
+    GameServicesManager::Instance().GetShipService().ShowCargoPopupIfTemporaryStorageHasItems();
+  };
+}
+
+}  // namespace
+
 void PopupManager::Assemble() {
   _popupCanvas = Kit{*this}.ScreenCanvas(SortingOrder::Popups).Name("PopupCanvas");
   _rewardsQueue = Engine::Spawn<RewardsQueue>(&GetObject());
   _rewardsQueue->ShowingChanged.Subscribe(*this, &PopupManager::AnnounceTopBarOrder);
+  _rewardsQueue->Revealed.Subscribe(*this, [] { OnRewardsRevealed.Raise(); });
   Engine::World::Get<Engine::Scenes>().OnSceneCleared.Subscribe(*this, &PopupManager::CloseOrphans);
 }
 
@@ -47,11 +60,7 @@ void PopupManager::ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 posi
 }
 
 void PopupManager::ShowRewardsView(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
-  const auto complete = [onCompleted = std::move(onCompleted)] {
-    if (onCompleted) onCompleted();
-    GameServicesManager::Instance().GetShipService().ShowCargoPopupIfTemporaryStorageHasItems();
-  };
-  Instance()._rewardsQueue->Add(std::move(rewards), complete, delay);
+  Instance()._rewardsQueue->Add(std::move(rewards), ThenCargo(std::move(onCompleted)), delay);
 }
 
 void PopupManager::ShowRewardsViewConsideringTemporaryStorage(std::vector<Reward> rewards,
@@ -62,9 +71,24 @@ void PopupManager::ShowRewardsViewConsideringTemporaryStorage(std::vector<Reward
   Instance()._rewardsQueue->Add(std::move(rewards), complete, delay);
 }
 
+void PopupManager::ShowGrantedRewardsView(std::vector<Reward> rewards, Engine::Action onCompleted,
+                                          float delay) {
+  Instance()._rewardsQueue->AddGranted(std::move(rewards), ThenCargo(std::move(onCompleted)), delay);
+}
+
 void PopupManager::CloseRewardsView() { Instance()._rewardsQueue->CloseView(); }
 
 bool PopupManager::IsRewardsViewOpened() { return InstanceExists() && !Instance()._rewardsQueue->IsIdle(); }
+
+int64_t PopupManager::UnrevealedAmount(RewardType type) {
+  int64_t amount = InstanceExists() ? Instance()._rewardsQueue->WaitingAmount(type) : 0;
+  if (const GameServicesManager* services = GameServicesManager::TryGetInstance()) {
+    for (const Reward& reward : services->GetStoredRewards()) {
+      if (reward.GetRewardType() == type) amount += reward.RewardAmount();
+    }
+  }
+  return amount;
+}
 
 void PopupManager::Open(PopupType popupType, Engine::Owner requester, std::function<void(Popup&)> onShown) {
   if (IsPopupOpened(popupType)) return;

@@ -53,18 +53,28 @@ class PopupManager final : public LastingSingleton<PopupManager> {
 
   // Beside a control at that position in the world, in place of any other tooltip.
   static void ShowTooltip(const TooltipData& tooltipData, Engine::Vec3 position);
-  // Reveals the rewards, and grants them: the caller never does. A request waits for `delay` seconds of game
-  // time and for the reveals before it. The view outlasts scenes, so wrap an `onCompleted` that captures a
-  // component in Engine::Guarded. The cargo popup follows if something did not fit into the hold.
-  // With no rewards nothing happens, not even `onCompleted`.
+  // Grants the rewards at once and reveals them: the caller never grants them itself. So call it in the same
+  // frame as whatever earns them, and the two are saved together. A request waits for `delay` seconds of game
+  // time and for the reveals before it, and the purse on the top bar waits for its tiles. The view outlasts
+  // scenes, so wrap an `onCompleted` that captures a component in Engine::Guarded. The cargo popup follows
+  // if something did not fit into the hold. With no rewards nothing happens, not even `onCompleted`.
   static void ShowRewardsView(std::vector<Reward> rewards, Engine::Action onCompleted = {}, float delay = 0);
   // The same, but `onCompleted` waits until that cargo popup has closed.
   static void ShowRewardsViewConsideringTemporaryStorage(std::vector<Reward> rewards,
                                                          Engine::Action onCompleted = {}, float delay = 0);
-  // Ends the reveal at once, without its completion. Its rewards are granted all the same.
+  // Only reveals rewards that were granted when they were earned, earlier than they could be shown. The purse
+  // has waited for them since.
+  static void ShowGrantedRewardsView(std::vector<Reward> rewards, Engine::Action onCompleted = {},
+                                     float delay = 0);
+  // Ends the reveal at once, without its completion.
   static void CloseRewardsView();
   // On the screen or on its way.
   static bool IsRewardsViewOpened();
+  // Granted, and yet to be shown by a reveal: the top bar leaves it out until then. This includes what was
+  // earned while driving.
+  static int64_t UnrevealedAmount(RewardType type);
+  // Raised when a reveal has shown some of that.
+  static inline Engine::Event<> OnRewardsRevealed;
 
  private:
   struct PopupInfo {

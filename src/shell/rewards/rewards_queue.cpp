@@ -4,27 +4,41 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/sorting_order.h"
 #include "shell/rewards/rewards_view.h"
-#include "state/save/save_manager.h"
 #include "state/services/game_services_manager.h"
 
 namespace Brinehold {
 
 void RewardsQueue::Start() {
-  if (SaveManager* saves = SaveManager::TryGetInstance()) {
-    saves->OnForcedSaveStarting.Subscribe(*this, &RewardsQueue::CollectEverything);
-  }
   if (GameServicesManager* services = GameServicesManager::TryGetInstance()) {
     services->OnRewardsViewRequested.Subscribe(
         *this, [](const std::vector<Reward>& rewards, const Engine::Action& onClosed) {
-          PopupManager::ShowRewardsView(rewards, onClosed);
+          PopupManager::ShowGrantedRewardsView(rewards, onClosed);
         });
   }
 }
 
 void RewardsQueue::Add(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
   if (rewards.empty()) return Engine::Log::Information("No rewards");
-  _waiting.push_back({std::make_shared<OwedRewards>(std::move(rewards)), std::move(onCompleted),
-                      Engine::Time::Now() + delay});
+  // Queued first, so that the purse never shows a grant before its tile.
+  Enqueue(rewards, std::move(onCompleted), delay);
+  GameServicesManager::Instance().CollectRewards(rewards);
+}
+
+void RewardsQueue::AddGranted(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
+  if (rewards.empty()) return Engine::Log::Information("No rewards");
+  Enqueue(std::move(rewards), std::move(onCompleted), delay);
+}
+
+void RewardsQueue::Enqueue(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
+  auto revealed = std::make_shared<RevealedRewards>(std::move(rewards),
+                                                    Engine::Guarded(*this, [this] { Revealed.Raise(); }));
+  _waiting.push_back({std::move(revealed), std::move(onCompleted), Engine::Time::Now() + delay});
+}
+
+int64_t RewardsQueue::WaitingAmount(RewardType type) const {
+  int64_t amount = _shown ? _shown->WaitingAmount(type) : 0;
+  for (const Request& request : _waiting) amount += request.Rewards->WaitingAmount(type);
+  return amount;
 }
 
 void RewardsQueue::Update() {
@@ -45,16 +59,10 @@ void RewardsQueue::Show(Request request) {
 
 void RewardsQueue::CloseView() {
   if (!IsShowing()) return;
-  std::exchange(_shown, nullptr)->CollectAll();
+  std::exchange(_shown, nullptr)->ShowAll();
   _viewCanvas->SetActive(false);
   Engine::Destroy(_viewCanvas);
   ShowingChanged.Raise();
-}
-
-// They are still shown if the app comes back.
-void RewardsQueue::CollectEverything() {
-  if (_shown) _shown->CollectAll();
-  for (size_t index = 0; index < _waiting.size(); ++index) _waiting[index].Rewards->CollectAll();
 }
 
 }  // namespace Brinehold

@@ -78,7 +78,7 @@ void RewardsView::BuildStage(Kit& ui) {
   _summary = ui.View<RewardsSummary>().Anchor(Ui::Anchor::Center, SummarySpot);
 }
 
-void RewardsView::Show(std::shared_ptr<OwedRewards> rewards, Engine::Action onCompleted) {
+void RewardsView::Show(std::shared_ptr<RevealedRewards> rewards, Engine::Action onCompleted) {
   _rewards = std::move(rewards);
   _onCompleted = std::move(onCompleted);
 
@@ -185,7 +185,7 @@ Engine::Routine RewardsView::RunSummary() {
 
   for (size_t index = 0; index < _rewards->List().size(); ++index) {
     _summary->RevealTile(index);
-    _rewards->CollectFirst(index + 1);
+    _rewards->ShowFirst(index + 1);
     GeneralServicesManager::Sounds().PlayRewardRevealSfx();
     co_await (_isSkippingAll ? SkippedTilesInterval : TilesAnimationInterval);
   }

@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
 #include "shell/kit/kit_fwd.h"
-#include "shell/rewards/owed_rewards.h"
+#include "shell/rewards/revealed_rewards.h"
 
 namespace Brinehold {
 
@@ -17,14 +17,14 @@ class RewardsSummary;
 
 enum class CollectingRewardsState { None, OpenChest, ShowCards, ShowSummary, Finished };
 
-// The reveal: a chest opens, a card flies out of it for each reward, and a summary grants them tile by tile.
+// The reveal: a chest opens, a card flies out of it for each reward, and a summary shows them tile by tile.
 // A tap hurries what is moving, or else goes on to the next step.
 class RewardsView final : public Engine::Component, public Ui::IClickHandler {
  public:
   void Build(Kit& ui);
 
   // Once for each view, with at least one reward.
-  void Show(std::shared_ptr<OwedRewards> rewards, Engine::Action onCompleted);
+  void Show(std::shared_ptr<RevealedRewards> rewards, Engine::Action onCompleted);
   void HandleClick();
   void SkipAll();
 
@@ -59,7 +59,7 @@ class RewardsView final : public Engine::Component, public Ui::IClickHandler {
   Ref<PushButton> _skipAllButton;
   Ref<Engine::Object> _tapHint;
 
-  std::shared_ptr<OwedRewards> _rewards;
+  std::shared_ptr<RevealedRewards> _rewards;
   Engine::Action _onCompleted;
   size_t _currentRewardId = 0;  // The next to be shown as a card.
   Ref<CardView> _currentCard;   // The one in flight.

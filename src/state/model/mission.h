@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "state/data/mission_objective.h"
 #include "state/util/enums.h"
 #include "state/util/scene_index.h"
@@ -16,8 +17,11 @@ struct RuinsInfo;
 // One battle, from its briefing until its result is back with whoever offered it. Never saved.
 class IMission {
  public:
-  // Called once the return scene has loaded, so it must not refer to objects of the scene that made it.
-  using CompletionCallback = std::function<void(IMission&)>;
+  // Called once, as soon as the battle is decided or left, while its scene is still up: it records the
+  // result, so that the game dying on a result window or on the way back loses none of it. What it returns
+  // runs once the return scene has loaded, to show what came of the battle. So neither may refer to objects
+  // of a scene.
+  using CompletionCallback = std::function<Engine::Action(IMission&)>;
 
   virtual ~IMission() = default;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "state/data/item_preset.h"
@@ -32,15 +31,10 @@ class Reward {
   // Whether the two differ in nothing but their amounts.
   bool IsSameReward(const Reward& other) const;
 
-  // Only on a reward that comes from the StoredRewards, which sees that it is granted once.
-  std::optional<uint32_t> StoreTicket() const { return _storeTicket; }
-  void SetStoreTicket(uint32_t ticket) { _storeTicket = ticket; }
-
  private:
   RewardType _rewardType;
   uint32_t _rewardAmount;
   const ItemPreset* _itemPreset = nullptr;
-  std::optional<uint32_t> _storeTicket;
 };
 
 }  // namespace Brinehold

@@ -8,7 +8,7 @@
 #include "state/data/quest_presets.h"
 #include "state/model/car_finds.h"
 #include "state/model/quests_factory.h"
-#include "state/save/save_manager.h"
+#include "state/model/rewards_manager.h"
 #include "state/services/crew_service.h"
 #include "state/services/exploration_service.h"
 #include "state/services/map_saga_service.h"
@@ -46,9 +46,6 @@ void GameServicesManager::Assemble() {
 void GameServicesManager::Start() {
   CargoSlot::OnCargoChanged.Subscribe(*this, &GameServicesManager::UpdateDeliverGoodsQuests);
   _playerService->GetPlayer().OnLevelUp.Subscribe(*this, &GameServicesManager::OnPlayerLevelUp);
-  if (SaveManager* saves = SaveManager::TryGetInstance()) {
-    saves->OnForcedSaveStarting.Subscribe(*this, [this] { _storedRewards.SettleAll(); });
-  }
   StartRoutine(RestorePurchasesAfterLaunch());
 }
 
@@ -71,15 +68,15 @@ bool GameServicesManager::IsCarExplorationModeSelected() const {
 
 void GameServicesManager::ToggleCarExplorationState() {
   const bool hasStopped = GetExplorationService().ToggleCarExplorationState();
-  if (!hasStopped || _storedRewards.IsEmpty()) return;
-  OnRewardsViewRequested.Raise(GetStoredRewards(), Guarded(*this, [this] { ClearStoredRewards(); }));
+  if (!hasStopped || _storedRewards.empty()) return;
+  OnRewardsViewRequested.Raise(TakeStoredRewards(), [] {});
 }
 
 bool GameServicesManager::TryReturnToArchipelago(Coordinate lastLocation) {
   const bool hasHadFix = lastLocation != Coordinate();
   if (hasHadFix) _playerService->SetUserLastLocation(lastLocation);
   GetExplorationService().OnReturnedToArchipelago();
-  return _storedRewards.IsEmpty();
+  return _storedRewards.empty();
 }
 
 void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordinate) {
@@ -109,14 +106,6 @@ void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordina
 }
 
 void GameServicesManager::CollectReward(const Reward& reward) {
-  if (reward.StoreTicket()) {
-    _storedRewards.Settle(*reward.StoreTicket());
-  } else {
-    Grant(reward);
-  }
-}
-
-void GameServicesManager::Grant(const Reward& reward) {
   const uint32_t amount = reward.RewardAmount();
   switch (reward.GetRewardType()) {
     case RewardType::Gold:
@@ -152,7 +141,10 @@ QuestList GameServicesManager::GetCompletedPassengersQuest(std::string_view loca
 
 void GameServicesManager::AutomaticallyCompleteQuestsAndGiveRewards(std::string_view locationId) {
   for (const auto& quest : GetCompletedPassengersQuest(locationId)) {
-    for (const Reward& reward : quest->CompleteAndGiveRewards()) _storedRewards.Store(reward);
+    const std::vector<Reward> rewards = quest->CompleteAndGiveRewards();
+    // Stored first, so that the purse leaves them out from the start.
+    _storedRewards = RewardsManager::MergeRewards(std::move(_storedRewards), rewards);
+    CollectRewards(rewards);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/ref.h"
 #include "state/model/coordinate.h"
 #include "state/model/quest.h"
-#include "state/model/stored_rewards.h"
+#include "state/model/reward.h"
 #include "state/util/singleton.h"
 
 namespace Brinehold {
@@ -52,10 +52,14 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
 
   // Grants it. Goods that do not fit go to the temporary storage.
   void CollectReward(const Reward& reward);
-  // Show these like any other rewards, then clear them. Each is granted exactly once, even when a pause
-  // comes before or while they are shown.
-  std::vector<Reward> GetStoredRewards() const { return _storedRewards.GetAll(); }
-  void ClearStoredRewards() { _storedRewards.Clear(); }
+  void CollectRewards(const std::vector<Reward>& rewards) {
+    for (const Reward& reward : rewards) CollectReward(reward);
+  }
+  // What was earned while driving, with rewards of one kind added up. It was granted when it was earned,
+  // so that it is saved with the quest that earned it, and waits only to be shown when the car stops.
+  const std::vector<Reward>& GetStoredRewards() const { return _storedRewards; }
+  // They are handed over to be shown.
+  std::vector<Reward> TakeStoredRewards() { return std::exchange(_storedRewards, {}); }
 
   // Logs the quest and brings its giver aboard, even when the cabins are full.
   void OnQuestAccepted(const std::shared_ptr<Quest>& quest);
@@ -84,7 +88,8 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   // What a lasting product gives once it is known to be the player's.
   void RestorePurchase(const std::string& productId);
 
-  // Asks for the rewards view. The second argument is to be called when it has closed.
+  // Asks for the rewards view, to show rewards that have been granted. The second argument is to be called
+  // when it has closed.
   Engine::Event<const std::vector<Reward>&, const std::function<void()>&> OnRewardsViewRequested;
 
  private:
@@ -94,7 +99,6 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   Engine::Routine RestorePurchasesAfterLaunch();
   void OnPlayerLevelUp(int prevLevel, int currentLevel);
   void UpdateDeliverGoodsQuests();
-  void Grant(const Reward& reward);
 
   Engine::Ref<PlayerService> _playerService;
   Engine::Ref<ShipService> _shipService;
@@ -105,7 +109,7 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   Engine::Ref<CrewService> _crewService;
   Engine::Ref<IPurchaseHistory> _purchaseHistory;
   bool _isInitialized = false;
-  StoredRewards _storedRewards{[this](const Reward& reward) { Grant(reward); }};
+  std::vector<Reward> _storedRewards;
 };
 
 }  // namespace Brinehold

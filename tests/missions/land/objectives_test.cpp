@@ -180,7 +180,11 @@ TEST_F(LandBattle, WithoutAMapTheMissionEndsUnchanged) {
   ObjectivesMap objectives;
   objectives[Objective::DefeatAllEnemies] = false;
   const auto mission = std::make_shared<RuinsMission>(
-      MissionType::LandBattle, objectives, Objective::DefeatAllEnemies, [&](IMission&) { hasEnded = true; },
+      MissionType::LandBattle, objectives, Objective::DefeatAllEnemies,
+      [&](IMission&) -> Engine::Action {
+        hasEnded = true;
+        return {};
+      },
       RuinsInfo{});
   SpawnLandBattleStage({}).InitMission(mission, {}, std::nullopt);
   EXPECT_TRUE(RunUntil([&] { return hasEnded; }));

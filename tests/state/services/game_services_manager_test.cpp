@@ -34,11 +34,6 @@ class GameServices : public testing::Test, public Rules, public TestGame {
     EXPECT_EQ(Ships().GetCargoItemQuantity("timber"), 2 * passengers);
   }
 
-  static void PauseAndResume() {
-    Engine::World::Current().SetPaused(true);
-    Engine::World::Current().SetPaused(false);
-  }
-
   static int WaitingFinds() {
     int finds = 0;
     for (const auto& [type, count] : Explorations().GetExploration().CarExplorationRandomActivities()) {
@@ -64,14 +59,13 @@ TEST_F(GameServices, EachKindOfRewardReachesItsService) {
             3 * rope.CalculateDefaultGoldValue());
 }
 
-TEST_F(GameServices, RewardsEarnedWhileDrivingAreShownTogetherWhenTheCarStops) {
+TEST_F(GameServices, RewardsEarnedWhileDrivingArePaidAtOnceAndShownTogetherWhenTheCarStops) {
   int views = 0;
   Services().OnRewardsViewRequested.Subscribe(*this,
                                               [&](const std::vector<Reward>& rewards, const auto& onClosed) {
                                                 ++views;
-                                                EXPECT_EQ(rewards.size(), 2u);
-                                                for (const Reward& reward : rewards)
-                                                  Services().CollectReward(reward);
+                                                ASSERT_EQ(rewards.size(), 2u);
+                                                EXPECT_EQ(rewards[0].RewardAmount(), 200u);
                                                 onClosed();
                                               });
   Explorations().StartExploration(ExplorationMode::CarMode);
@@ -79,7 +73,8 @@ TEST_F(GameServices, RewardsEarnedWhileDrivingAreShownTogetherWhenTheCarStops) {
   DropOffPassengerWhileDriving();
   Services().ToggleCarExplorationState();
   DropOffPassengerWhileDriving();
-  ExpectPaidFor(0);
+  ExpectPaidFor(2);
+  EXPECT_EQ(views, 0);
 
   Services().ToggleCarExplorationState();
   EXPECT_EQ(views, 1);
@@ -88,31 +83,17 @@ TEST_F(GameServices, RewardsEarnedWhileDrivingAreShownTogetherWhenTheCarStops) {
   EXPECT_FALSE(Services().IsCarExplorationModeSelected());
 }
 
-TEST_F(GameServices, StoredRewardsSurviveAQuitAndAKillAfterAPause) {
+// The quest and its rewards are saved together, whenever the game ends before they are shown.
+TEST_F(GameServices, RewardsEarnedWhileDrivingOutliveAQuitOrAKillBeforeTheyAreShown) {
   DropOffPassengerWhileDriving();
   Relaunch();
   ExpectPaidFor(1);
 
   DropOffPassengerWhileDriving();
-  PauseAndResume();
+  WaitForSave();
   KillAndRelaunch();
   ExpectPaidFor(2);
-}
-
-TEST_F(GameServices, PausesBeforeAndDuringTheRevealDoNotPayTwice) {
-  DropOffPassengerWhileDriving();
-  PauseAndResume();
-  DropOffPassengerWhileDriving();
-  EXPECT_FALSE(Services().TryReturnToArchipelago({50, 20}));
-
-  const std::vector<Reward> shown = Services().GetStoredRewards();
-  EXPECT_EQ(shown[0].RewardAmount(), 200u);
-  Services().CollectReward(shown[0]);
-  PauseAndResume();
-  Services().CollectReward(shown[1]);
-  Services().ClearStoredRewards();
-  Relaunch();
-  ExpectPaidFor(2);
+  EXPECT_THAT(Quests().GetCurrentQuests(QuestFilter::Completed), IsEmpty());
 }
 
 TEST_F(GameServices, TheDistanceDrivenWhileClosedIsCreditedOnceAndNoFasterThanACar) {

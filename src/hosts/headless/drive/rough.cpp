@@ -12,9 +12,16 @@
 #include "hosts/headless/drive/sea_captain.h"
 #include "hosts/targets/failure.h"
 #include "hosts/targets/sight.h"
+#include "missions/launch/mission_controller.h"
+#include "missions/launch/missions_launcher.h"
+#include "missions/saga/saga_missions.h"
 #include "missions/sea/sea_battle_manager.h"
 #include "missions/sea/ships/mini_game_player_ship.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/rewards/rewards_view.h"
 #include "shell/scenes/scene_loader.h"
+#include "state/data/common_game_assets.h"
+#include "state/save/save_manager.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/map_saga_service.h"
 #include "state/services/player_service.h"
@@ -32,6 +39,10 @@ constexpr double LookingSeconds = 0.5;
 constexpr double NearbyDegrees = 0.3;  // Some 30 km about the demo town.
 constexpr double StrollDegrees = 0.002;
 constexpr uint64_t SeedSpread = 0x9e3779b97f4a7c15;
+constexpr double SpellSeconds = 0.5;  // Of the fingers, between which the game may die at the worst moment.
+constexpr int WorstMomentOdds = 2;    // One in so many spells that end at such a moment end in a kill.
+constexpr double LongestBattleSeconds = 300;
+constexpr int LargestTreasure = 500;
 
 // What the game rightly logs as an error when the position is taken away from it.
 constexpr std::string_view LocationErrors[] = {"Failed to retrieve the user's location",
@@ -47,6 +58,38 @@ constexpr std::string_view Exits[] = {
 constexpr int TapsToAStrayTap = 4;
 
 int ActiveScene() { return Engine::World::Get<Engine::Scenes>().ActiveIndex(); }
+
+// What a player has earned, which a kill must neither lose nor double.
+struct Holdings {
+  int64_t Gold = 0;
+  int64_t Gems = 0;
+  int64_t Experience = 0;
+  int Stars = 0;
+
+  static Holdings Now() {
+    GameServicesManager& services = GameServicesManager::Instance();
+    PlayerService& player = services.GetPlayerService();
+    return {player.GetCurrency(CurrencyType::Gold)->Amount(),
+            player.GetCurrency(CurrencyType::Gems)->Amount(), player.GetPlayer().CurrentExperience(),
+            services.GetMapSagaService().GetMapSaga().GetTotalStarsCount()};
+  }
+
+  bool operator==(const Holdings&) const = default;
+  std::string ToString() const {
+    return fmt::format("{} gold, {} gems, {} experience and {} stars", Gold, Gems, Experience, Stars);
+  }
+};
+
+// The worst moments to die: while rewards are being shown, and once a battle is decided.
+constexpr std::string_view InAReveal = "inside a reveal";
+constexpr std::string_view OnAResult = "on a battle's result";
+
+std::optional<std::string_view> WorstMoment() {
+  if (Engine::FindFirst<RewardsView>()) return InAReveal;
+  const auto battle = Engine::FindFirst<MissionController>();
+  if (battle && battle->IsDecided()) return OnAResult;
+  return std::nullopt;
+}
 
 class Rough {
  public:
@@ -69,33 +112,35 @@ class Rough {
   }
 
  private:
-  // Of twenty turns, nine are the fingers', two let time pass and two bring a fix; a pause, a jump of the
-  // clock, a change of network, a kill and a quit have one each, and two bring the player back online in
-  // town.
+  // Of twenty-four turns, eight are the fingers', three bring a treasure, two let time pass, two bring a fix
+  // and two a battle; a pause, a jump of the clock, a change of network, a kill and a quit have one each, and
+  // two bring the player back online in town.
   void TakeTurn() {
-    const int turn = _random.Range(0, 20);
+    const int turn = _random.Range(0, 24);
     HeadlessDevice& device = _driver.Device();
-    if (turn < 9) return Hand{_driver}.Monkey(_random.Range(1.0f, LongestFingersSeconds));
-    if (turn < 11) return _driver.Wait(_random.Range(1.0f, LongestWaitSeconds));
-    if (turn < 13) return Fix();
-    if (turn == 13) {
+    if (turn < 8) return Fingers(_random.Range(1.0f, LongestFingersSeconds));
+    if (turn < 11) return Treasure();
+    if (turn < 13) return _driver.Wait(_random.Range(1.0f, LongestWaitSeconds));
+    if (turn < 15) return Fix();
+    if (turn < 17) return Battle();
+    if (turn == 17) {
       ++_pauses;
       _driver.Game().Pause();
       JumpClock(_random.Range(0.0f, 1.0f));
       return _driver.Game().Resume();
     }
-    if (turn == 14) return JumpClock(_random.Range(-1.0f, 1.0f));
-    if (turn == 15) {
+    if (turn == 18) return JumpClock(_random.Range(-1.0f, 1.0f));
+    if (turn == 19) {
       ++_networkLosses;
       device.Reachability.IsOnline = !device.Reachability.IsOnline;
       return;
     }
-    if (turn == 16) {
+    if (turn == 20) {
       ++_kills;
       _driver.Kill();
       return _driver.Restart();
     }
-    if (turn == 17) {
+    if (turn == 21) {
       ++_quits;
       _driver.Quit();
       return _driver.Restart();
@@ -104,6 +149,72 @@ class Rough {
     device.Reachability.IsOnline = true;
     device.Location.MoveTo(DemoTown::Centre.Latitude, DemoTown::Centre.Longitude);
     _driver.Wait(1);
+  }
+
+  void Fingers(double seconds) {
+    for (double left = seconds; left > 0 && _driver.IsRunning(); left -= SpellSeconds) {
+      Hand{_driver}.Monkey(std::min(left, SpellSeconds));
+      const auto moment = WorstMoment();
+      if (moment && _random.Range(0, WorstMomentOdds) == 0) return DieAt(*moment);
+    }
+  }
+
+  // A claim's worth of gold and experience, whose reveal the fingers may hurry; the game dies inside it if it
+  // is still there.
+  void Treasure() {
+    _driver.Game();
+    ++_treasures;
+    PopupManager::ShowRewardsView(
+        {Reward{RewardType::Gold, static_cast<uint32_t>(_random.Range(1, LargestTreasure))},
+         Reward{RewardType::Experience, static_cast<uint32_t>(_random.Range(1, LargestTreasure))}});
+    Fingers(_random.Range(0.0f, 3.0f));
+    if (_driver.IsRunning() && WorstMoment() == InAReveal) DieAt(InAReveal);
+  }
+
+  // The saga's first level, which is always open, launched from the hub with nothing over it, as from a
+  // briefing, and fought to its end by a captain; the game dies on its result.
+  void Battle() {
+    _driver.Game();
+    GoHome();
+    ++_battles;
+    const MapSagaLevelData& level = CommonGameAssets::GetMapSagaIslandPreset(0).Levels.front();
+    GameServicesManager::Instance().GetMapSagaService().OnMapSagaIslandSelected(0);
+    MissionsLauncher::LaunchMission(SagaMissions::CreateCurrentMission(0, level),
+                                    level.GetMissionObjectives(), level.EnemiesData);
+    SeaCaptain captain{_driver, SeaCaptain::Tactic::Gunnery};
+    captain.Fight(LongestBattleSeconds);
+    // A victory counts from the moment that it is won, not from the way back.
+    MapSagaService& saga = GameServicesManager::Instance().GetMapSagaService();
+    if (captain.HasWon() && saga.GetCurrentLevelStars(0, level.LevelId) == 0)
+      Fail("a won battle left no star");
+    if (const auto moment = WorstMoment()) DieAt(*moment);
+  }
+
+  // Once the saves have had their round, whatever the moment brought must be in them, with whatever earned
+  // it: the player comes back to exactly what they had.
+  void DieAt(std::string_view moment) {
+    ++(moment == InAReveal ? _revealKills : _resultKills);
+    _driver.Wait(SaveManager::SaveIntervalSeconds + LookingSeconds);
+    CheckPurseWaitsForTheReveal();
+    const Holdings before = Holdings::Now();
+    _driver.Kill();
+    _driver.Restart();
+    _driver.Wait(LookingSeconds);
+    const Holdings after = Holdings::Now();
+    if (after != before)
+      Fail("the game died {} with {}, and came back with {}", moment, before.ToString(), after.ToString());
+  }
+
+  // The purse on the top bar shows what the player has, less what a reveal has still to show.
+  static void CheckPurseWaitsForTheReveal() {
+    const std::vector<std::string> texts = Sight::Texts(Target::Named("GoldPanel"));
+    if (texts.empty() || !Engine::FindFirst<RewardsView>()) return;
+    const int64_t gold =
+        GameServicesManager::Instance().GetPlayerService().GetCurrency(CurrencyType::Gold)->Amount();
+    const int64_t shown = gold - PopupManager::UnrevealedAmount(RewardType::Gold);
+    if (texts.front() != std::to_string(shown))
+      Fail("the purse shows {} during a reveal, for {} gold of which {} are still to be shown", texts.front(),
+           gold, gold - shown);
   }
 
   // Anywhere on the earth, a leap about the town, a stroll, or no signal at all.
@@ -204,8 +315,11 @@ class Rough {
   std::string Summary() const {
     const std::string scenes = fmt::format("{}", fmt::join(_scenes, " "));
     return fmt::format(
-        "{} pauses, {} kills, {} quits, {} clock jumps, {} network changes, {} fixes; scenes {}", _pauses,
-        _kills, _quits, _clockJumps, _networkLosses, _fixes, scenes);
+        "{} pauses, {} kills, {} more inside reveals and {} on battles' results, {} quits, {} clock jumps, "
+        "{} "
+        "network changes, {} fixes, {} treasures, {} battles; scenes {}",
+        _pauses, _kills, _revealKills, _resultKills, _quits, _clockJumps, _networkLosses, _fixes, _treasures,
+        _battles, scenes);
   }
 
   static constexpr std::string_view SaveFolder = "Save";  // Beside the preferences.
@@ -215,6 +329,10 @@ class Rough {
   std::set<int> _scenes;
   int _pauses = 0;
   int _kills = 0;
+  int _revealKills = 0;
+  int _resultKills = 0;
+  int _treasures = 0;
+  int _battles = 0;
   int _quits = 0;
   int _clockJumps = 0;
   int _networkLosses = 0;
