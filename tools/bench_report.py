@@ -56,7 +56,8 @@ def main():
         value = figure_of(figures, benchmark, figure)
         verdict = "MISSING" if value is None else "OVER" if value > limit else "ok"
         measured = "-" if value is None else f"{value:.4g}"
-        print(f"{benchmark:36} {figure:26} {measured:>10} {limit:>10g}  {verdict:8}{beside(figures, benchmark, figure)}")
+        line = f"{benchmark:36} {figure:26} {measured:>10} {limit:>10g}  {verdict:8}{beside(figures, benchmark, figure)}"
+        print(line.rstrip())
         all_kept &= verdict == "ok"
     return 0 if all_kept else 1
 
