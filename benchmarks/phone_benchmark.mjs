@@ -2,12 +2,15 @@
 // memory once every scene has been visited, and a frame's own work with the processor slowed four times.
 // Writes them in the form of Google Benchmark's results, for tools/bench_report.py.
 //
-//   node benchmarks/phone_benchmark.mjs RESULTS.json
+//   node benchmarks/phone_benchmark.mjs RESULTS.json [--profile FOLDER]
 //
+// With --profile, Chromium's own profile of each scene's measured frames is written to FOLDER/SCENE.cpuprofile,
+// which its developer tools open and benchmarks/profile_top.mjs sums up. A site linked with --profiling-funcs
+// keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site.
 // The battles are reached from a save made by the headless game, which the page is given before it starts.
 
 import { execFileSync } from "node:child_process";
-import { mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -15,10 +18,15 @@ import { gzipSync } from "node:zlib";
 import { Phone } from "../tests/browser/phone.mjs";
 
 const ROOT = fileURLToPath(new URL("..", import.meta.url));
-const SITE = path.join(ROOT, "build/web/site");
+const SITE = process.env.BRINEHOLD_SITE ? path.resolve(process.env.BRINEHOLD_SITE) : path.join(ROOT, "build/web/site");
 const DRIVE = process.env.BRINEHOLD_DRIVE ?? path.join(ROOT, "build/brinehold-drive");
 const SLOWDOWN = 4;
-const MEASURED_FRAMES = 240;
+// At 60 a second, twenty seconds of each scene: the 99th percentile is then the twelfth-worst frame and not
+// the third, which one stray pause of the browser's no longer moves.
+const MEASURED_FRAMES = 1200;
+// Drawing is done in software here, which on a busy machine gives only a few frames a second.
+const MEASURING_MILLISECONDS = 1_200_000;
+const PROFILE_SAMPLE_MICROSECONDS = 100;
 
 // A player who has won the saga's first level, with the crew for the second, which is a land battle.
 const SEED_SCRIPT = `
@@ -77,30 +85,61 @@ async function giveSave(phone, files) {
   await page.close();
 }
 
-// Times each call of the page's frame callback, which is all of the game's work in a frame.
+// Times each call of the page's frame callback, which is all of the game's work in a frame. The waits of the
+// tests poll on animation frames too, and the game passes over those that a fast display adds: only a call
+// in which the game made a frame is counted.
 function timeFrames() {
   const own = window.requestAnimationFrame.bind(window);
   window.frameMilliseconds = [];
   window.requestAnimationFrame = (callback) =>
     own((time) => {
+      const game = window.brinehold;
+      const frame = game?.frameCount();
       const start = performance.now();
       callback(time);
-      window.frameMilliseconds.push(performance.now() - start);
+      const milliseconds = performance.now() - start;
+      if (game && game.frameCount() !== frame) window.frameMilliseconds.push(milliseconds);
     });
 }
 
-async function measureFrames(phone, cdp, scene) {
+// The 99th percentile and the median of the frames' own work while `play` goes on, if it is given.
+async function measureFrames(phone, cdp, scene, play) {
   console.log(`  frames of the ${scene.replace("_", " ")}`);
   await phone.page.evaluate(() => (window.frameMilliseconds = []));
+  if (profileFolder) await cdp.send("Profiler.start");
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
-  await phone.frames(MEASURED_FRAMES);
+  let isMeasuring = true;
+  const playing = (async () => {
+    while (play && isMeasuring) await play();
+  })();
+  await phone.frames(MEASURED_FRAMES, { timeout: MEASURING_MILLISECONDS });
+  isMeasuring = false;
+  await playing;
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  if (profileFolder) {
+    const { profile } = await cdp.send("Profiler.stop");
+    await writeFile(path.join(profileFolder, `${scene}.cpuprofile`), JSON.stringify(profile));
+  }
   const times = (await phone.page.evaluate(() => window.frameMilliseconds)).sort((a, b) => a - b);
-  return times[Math.min(times.length - 1, Math.floor(times.length * 0.99))];
+  const at = (share) => times[Math.min(times.length - 1, Math.floor(times.length * share))];
+  return { p99_ms: at(0.99), median_ms: at(0.5) };
+}
+
+// Volleys from the middle of the screen, pulled back to either side in turn, so that balls, splashes and smoke
+// fill the sea while the pirates close in.
+let volleys = 0;
+async function fireVolley(phone) {
+  const side = volleys++ % 2 ? 1 : -1;
+  await phone.pull({ x: 0.5, y: 0.5 }, { x: 0.5 + 0.15 * side, y: 0.8 }, 30);
+  await phone.frames(20);
 }
 
 async function visitEveryScene(phone) {
   const cdp = await phone.context.newCDPSession(phone.page);
+  if (profileFolder) {
+    await cdp.send("Profiler.enable");
+    await cdp.send("Profiler.setSamplingInterval", { interval: PROFILE_SAMPLE_MICROSECONDS });
+  }
   const frames = {};
   await phone.launch("demo");
   await phone.frames(10);
@@ -139,12 +178,16 @@ async function visitEveryScene(phone) {
   await phone.expectScene(3);
 
   await phone.launchFirstSeaBattle();
-  frames.sea_battle = await measureFrames(phone, cdp, "sea_battle");
+  await phone.frames(30);
+  frames.sea_battle = await measureFrames(phone, cdp, "sea_battle", () => fireVolley(phone));
   return frames;
 }
 
+let profileFolder;
+
 async function main() {
-  const results = process.argv[2];
+  const [results, option, folder] = process.argv.slice(2);
+  if (option === "--profile") await mkdir((profileFolder = folder), { recursive: true });
   const save = await makeSave();
   const cleanups = [];
   const phone = await Phone.open({ after: (work) => cleanups.push(work) });
@@ -161,7 +204,7 @@ async function main() {
   const benchmarks = [
     figure("PhoneDownload", { megabytes: (await downloadBytes()) / 1e6 }),
     figure("PhoneMemory", { megabytes: memory / 2 ** 20 }),
-    ...Object.entries(frames).map(([scene, p99]) => figure(`PhoneFrame/${scene}`, { p99_ms: p99 })),
+    ...Object.entries(frames).map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),
   ];
   await writeFile(results, JSON.stringify({ benchmarks }, null, 2));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "allocation_counter.h"
 #include "app/scenes/scenes.h"
 #include "engine/render/mesh.h"
 #include "load_scene.h"
@@ -64,9 +65,11 @@ void FullestSeaBattleFrame(benchmark::State& state) {
 
   std::vector<double> milliseconds;
   size_t drawCalls = 0, triangles = 0;
+  int64_t steadyAllocations = 0;
   for (auto _ : state) {
     const bool fires = milliseconds.size() % FramesPerVolley == 0;
     if (fires) KeepTheFightClose(battle);
+    const int64_t allocationsBefore = AllocationCount();
 
     const auto start = std::chrono::steady_clock::now();
     if (fires) cannons.FireBall(BallsPerVolley);
@@ -74,6 +77,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
     const size_t canvasCalls = RunFrame(world).Calls().size();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     milliseconds.push_back(elapsed.count());
+    if (!fires) steadyAllocations += AllocationCount() - allocationsBefore;
     drawCalls = std::max(drawCalls, canvasCalls + WorldCalls());
     triangles = std::max(triangles, WorldTriangles());
   }
@@ -81,6 +85,9 @@ void FullestSeaBattleFrame(benchmark::State& state) {
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
   state.counters["triangles"] = static_cast<double>(triangles);
+  // Between volleys, where nothing new comes into the battle.
+  state.counters["allocations"] =
+      static_cast<double>(steadyAllocations) / static_cast<double>(Frames - Frames / FramesPerVolley);
   state.counters["pirates_left"] = static_cast<double>(battle.EnemyShips().size());
 }
 

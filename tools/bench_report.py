@@ -32,6 +32,12 @@ def figure_of(figures, benchmark, figure):
     return figures.get(benchmark, {}).get(figure)
 
 
+def beside(figures, benchmark, figure):
+    """A percentile's median, where the run measured one, since the percentile alone hides a slow middle."""
+    median = figures.get(benchmark, {}).get("median_ms") if figure == "p99_ms" else None
+    return "" if median is None else f"median {median:.4g}"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("budgets", type=Path)
@@ -50,7 +56,8 @@ def main():
         value = figure_of(figures, benchmark, figure)
         verdict = "MISSING" if value is None else "OVER" if value > limit else "ok"
         measured = "-" if value is None else f"{value:.4g}"
-        print(f"{benchmark:36} {figure:26} {measured:>10} {limit:>10g}  {verdict}")
+        line = f"{benchmark:36} {figure:26} {measured:>10} {limit:>10g}  {verdict:8}{beside(figures, benchmark, figure)}"
+        print(line.rstrip())
         all_kept &= verdict == "ok"
     return 0 if all_kept else 1
 

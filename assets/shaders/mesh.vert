@@ -8,8 +8,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aPart;
 
 uniform highp sampler2D uParts;
-uniform int uFirstPart;
-uniform int uPartsPerInstance;
+uniform ivec2 uPartRange;  // The batch's first part, and the parts of each instance.
 
 out vec3 vFromEye;
 out vec2 vUv;
@@ -20,7 +19,7 @@ flat out vec2 vFinish;  // Glow and translucency.
 const int TexelsPerPart = 6;
 
 void main() {
-  int part = uFirstPart + gl_InstanceID * uPartsPerInstance + int(aPart);
+  int part = uPartRange.x + gl_InstanceID * uPartRange.y + int(aPart);
   int partsPerRow = textureSize(uParts, 0).x / TexelsPerPart;
   ivec2 first = ivec2(part % partsPerRow * TexelsPerPart, part / partsPerRow);
 

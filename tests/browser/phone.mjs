@@ -10,6 +10,8 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 const BUILD = fileURLToPath(new URL("../../build/web/", import.meta.url));
+// Another built site may be served in its place, to compare two versions of the game.
+const SITE = process.env.BRINEHOLD_SITE ? path.resolve(process.env.BRINEHOLD_SITE) : path.join(BUILD, "site");
 // Not at the root, since the site must work from any folder of a host.
 const SITE_PATH = "/games/brinehold/";
 const TYPES = {
@@ -30,7 +32,7 @@ async function serve(answers) {
     const url = new URL(request.url, "http://127.0.0.1");
     const isInSite = url.pathname.startsWith(SITE_PATH);
     const name = isInSite ? url.pathname.slice(SITE_PATH.length) || "index.html" : url.pathname;
-    let answer = answers[name] ?? (await readFile(path.join(BUILD, "site", name)).catch(() => 404));
+    let answer = answers[name] ?? (await readFile(path.join(SITE, name)).catch(() => 404));
     if (typeof answer === "function") answer = await answer(url);
     if (typeof answer === "number") return response.writeHead(answer).end();
     response.writeHead(200, { "Content-Type": TYPES[path.extname(name)] ?? "application/octet-stream" });
@@ -118,16 +120,23 @@ export class Phone {
       point = await found.jsonValue();
     } while (!before || Math.hypot(point.x - before.x, point.y - before.y) > 0.002);
 
-    const { x, y } = await this.page.evaluate((share) => {
-      const canvas = document.getElementById("game");
-      const { width, height } = canvas.style;
-      const fromMiddle = new DOMPoint((share.x - 0.5) * parseFloat(width), (share.y - 0.5) * parseFloat(height));
-      const turn = new DOMMatrix(getComputedStyle(canvas).transform);
-      turn.e = innerWidth / 2;
-      turn.f = innerHeight / 2;
-      return fromMiddle.matrixTransform(turn).toJSON();
-    }, point);
+    const { x, y } = await this.#onPage(point);
     await this.page.touchscreen.tap(x, y);
+  }
+
+  // A held pull, as the sea battle's cannons are aimed: `from` and `to` are shares of the canvas from its top
+  // left, and the finger stays down for `frames` frames before it lets go.
+  async pull(from, to, frames) {
+    const cdp = (this.touches ??= await this.context.newCDPSession(this.page));
+    const touch = async (type, share) =>
+      cdp.send("Input.dispatchTouchEvent", { type, touchPoints: share ? [await this.#onPage(share)] : [] });
+    await touch("touchStart", from);
+    for (let frame = 1; frame <= frames; ++frame) {
+      await this.frames(1);
+      const along = frame / frames;
+      await touch("touchMove", { x: from.x + (to.x - from.x) * along, y: from.y + (to.y - from.y) * along });
+    }
+    await touch("touchEnd");
   }
 
   // As when the player switches to another app. Returns once what the game wrote is in lasting storage.
@@ -196,13 +205,29 @@ export class Phone {
     await this.tap('"To battle!"');
   }
 
-  async frames(count) {
+  // Drawing in software on a busy machine may give only a few frames a second, so a long wait may need a
+  // longer `timeout` in milliseconds.
+  async frames(count, { timeout } = {}) {
     const start = await this.page.evaluate(() => brinehold.frameCount());
-    await this.page.waitForFunction((end) => brinehold.frameCount() >= end, start + count);
+    await this.page.waitForFunction((end) => brinehold.frameCount() >= end, start + count, { timeout });
   }
 
   screenshot(name) {
     return this.page.screenshot({ path: path.join(BUILD, "screenshots", `${name}.png`) });
+  }
+
+  // A point in shares of the canvas from its top left, in the page's pixels, where the canvas may be turned.
+  #onPage(share) {
+    return this.page.evaluate((share) => {
+      const canvas = document.getElementById("game");
+      const { width, height } = canvas.style;
+      const fromMiddle = new DOMPoint((share.x - 0.5) * parseFloat(width), (share.y - 0.5) * parseFloat(height));
+      const turn = new DOMMatrix(getComputedStyle(canvas).transform);
+      turn.e = innerWidth / 2;
+      turn.f = innerHeight / 2;
+      const { x, y } = fromMiddle.matrixTransform(turn);
+      return { x, y };
+    }, share);
   }
 
   // A wait that fails says what the game was showing, as a script does.

@@ -36,8 +36,8 @@ void Geometry::Clear() {
   Indices.clear();
 }
 
-Mesh::Mesh(Geometry geometry)
-    : _geometry(std::move(geometry)), _array(Layout(), sizeof(MeshVertex), VertexArray::Usage::Lasting) {
+Mesh::Mesh(Geometry geometry, VertexArray::Usage usage)
+    : _geometry(std::move(geometry)), _array(Layout(), sizeof(MeshVertex), usage) {
   MeasureParts();
 }
 

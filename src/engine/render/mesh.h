@@ -35,7 +35,8 @@ struct Geometry {
 // Triangles that can be drawn. Renderers that share a mesh are drawn in one call.
 class Mesh {
  public:
-  explicit Mesh(Geometry geometry = {});
+  // A mesh whose geometry is set anew every frame is `Changing`.
+  explicit Mesh(Geometry geometry = {}, VertexArray::Usage usage = VertexArray::Usage::Lasting);
 
   const Geometry& GetGeometry() const { return _geometry; }
   void SetGeometry(const Geometry& geometry);

@@ -1,5 +1,8 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 
@@ -40,10 +43,16 @@ void ParticleSystem::SetEmitting(bool isEmitting) {
   for (const auto& system : Family(*this)) system->_isEmitting = isEmitting;
 }
 
-bool ParticleSystem::IsAlive() const {
-  const auto family = Family(*this);
-  return std::any_of(family.begin(), family.end(),
-                     [](const auto& system) { return system->_isPlaying || !system->_particles.empty(); });
+bool ParticleSystem::IsAlive() const { return IsAliveUnder(GetObject()); }
+
+// The family walked in place: an effect that has stopped asks this every frame until its last layer is done.
+bool ParticleSystem::IsAliveUnder(const Object& object) {
+  for (const auto& component : object.Components()) {
+    const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+    if (system && (system->_isPlaying || !system->_particles.empty())) return true;
+  }
+  return std::any_of(object.Children().begin(), object.Children().end(),
+                     [](const Object* child) { return child->IsActive() && IsAliveUnder(*child); });
 }
 
 float ParticleSystem::Duration() const {
@@ -111,6 +120,11 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::Emit(int count) {
   count = std::min(count, MostParticles - ParticleCount());
+  if (count > 0 && _particles.capacity() == 0) {
+    // Room for as many as can be alive at once, so that the list is not grown by steps while it plays.
+    const float alive = static_cast<float>(Style.Burst) + Style.Rate * Style.Lifetime.Max;
+    _particles.reserve(std::clamp(static_cast<int>(std::ceil(alive)), count, MostParticles));
+  }
   const Object& object = GetObject();
   for (int i = 1; i <= count; ++i) {
     const float scale = object.Scale().y;

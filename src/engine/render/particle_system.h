@@ -36,6 +36,8 @@ class ParticleSystem : public Drawable {
   bool DestroysWhenDone = false;  // Its object, once it has played and is no longer alive.
 
  private:
+  static bool IsAliveUnder(const Object& object);
+
   struct Particle {
     Vec3 Position;
     Vec3 Velocity;

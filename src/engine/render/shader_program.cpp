@@ -65,6 +65,10 @@ void ShaderProgram::Set(std::string_view name, float value) {
   if (const auto location = Changed(name, value)) glUniform1f(*location, value);
 }
 
+void ShaderProgram::Set(std::string_view name, glm::ivec2 value) {
+  if (const auto location = Changed(name, value)) glUniform2i(*location, value.x, value.y);
+}
+
 void ShaderProgram::Set(std::string_view name, Vec2 value) {
   if (const auto location = Changed(name, value)) glUniform2fv(*location, 1, &value.x);
 }

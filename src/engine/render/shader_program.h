@@ -29,6 +29,7 @@ class ShaderProgram {
   // program keeps its uniforms while others are in use, so a value that it has already is not sent again.
   void Set(std::string_view name, int value);
   void Set(std::string_view name, float value);
+  void Set(std::string_view name, glm::ivec2 value);
   void Set(std::string_view name, Vec2 value);
   void Set(std::string_view name, Vec3 value);
   void Set(std::string_view name, Vec4 value);

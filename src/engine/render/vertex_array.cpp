@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -23,10 +24,15 @@ void VertexArray::UploadBytes(const void* vertices, size_t size, std::span<const
   Gpu::BindVertexArray(_array.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), vertices, usage);
+  if (_usage == Usage::Changing) {
+    if (std::equal(indices.begin(), indices.end(), _uploadedIndices.begin(), _uploadedIndices.end())) return;
+    _uploadedIndices.assign(indices.begin(), indices.end());
+  }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
 void VertexArray::Create() {
+  _uploadedIndices.clear();
   Gpu::BindVertexArray(_array.Create());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Create());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Create());

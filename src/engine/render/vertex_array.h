@@ -46,6 +46,8 @@ class VertexArray {
   GpuHandle _array{GpuHandle::Kind::VertexArray};
   GpuHandle _vertices{GpuHandle::Kind::Buffer};
   GpuHandle _indices{GpuHandle::Kind::Buffer};
+  // What the index buffer holds, when it changes: a list of quads mostly asks for the same indices again.
+  std::vector<uint32_t> _uploadedIndices;
 };
 
 }  // namespace Engine

@@ -37,7 +37,7 @@ class Wake : public Drawable {
 
   std::vector<Point> _points;  // Oldest first; the last one follows the object.
   Geometry _ribbon;
-  Mesh _mesh;
+  Mesh _mesh{{}, VertexArray::Usage::Changing};
 };
 
 }  // namespace Engine

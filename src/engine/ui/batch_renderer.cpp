@@ -42,7 +42,8 @@ std::span<const uint32_t> BatchRenderer::IndicesFor(int quads) {
   for (int quad = static_cast<int>(_indices.size()) / IndicesPerQuad; quad < quads; ++quad) {
     for (const uint32_t corner : QuadIndices) _indices.push_back(quad * Batch::CornersPerQuad + corner);
   }
-  return std::span{_indices}.first(quads * IndicesPerQuad);
+  // All of them, so that the same list is uploaded each frame, and so is left out.
+  return _indices;
 }
 
 }  // namespace Engine::Ui

@@ -16,6 +16,7 @@ class BatchRenderer {
   void Draw(const Batch& batch, const Mat4& viewProjection);
 
  private:
+  // Indices for at least this many quads.
   std::span<const uint32_t> IndicesFor(int quads);
 
   ShaderProgram _program{"ui"};

@@ -96,6 +96,22 @@ TEST_F(UiDrawing, MoreTexturesThanSlotsEachShowUpright) {
   for (int i = 0; i < Stripes; ++i) ExpectPixels({{i * 10 + 5, 90, shade(i)}, {i * 10 + 5, 10, Blue}});
 }
 
+// The quads' indices reach the driver only when they change, so each frame must still show its own shapes.
+TEST_F(UiDrawing, EveryFrameShowsItsShapesAsTheirCountGrowsAndShrinks) {
+  ui.Shape(Colors::Red).Size(20).Offset(-30, 0);
+  ExpectPixels({{20, 50, Colors::Red}, {50, 50, Colors::Black}});
+
+  const Ref<Shape> middle = ui.Shape(Blue).Size(20);
+  const Ref<Shape> right = ui.Shape(Colors::White).Size(20).Offset(30, 0);
+  ExpectPixels({{20, 50, Colors::Red}, {50, 50, Blue}, {80, 50, Colors::White}});
+
+  Destroy(right->GetObject());
+  RunFrames();
+  ExpectPixels({{20, 50, Colors::Red}, {50, 50, Blue}, {80, 50, Colors::Black}});
+  middle->GetObject().SetActive(false);
+  ExpectPixels({{20, 50, Colors::Red}, {50, 50, Colors::Black}, {80, 50, Colors::Black}});
+}
+
 TEST_F(UiDrawing, AWorldCanvasIsFilmedAndShownUpright) {
   Camera& camera = Spawn<Camera>();
   camera.OrthographicSize = 5;

@@ -36,8 +36,8 @@ void PartTable::Upload(const DrawList& list) {
 void PartTable::Draw(ShaderProgram& program, const DrawBatch& batch) {
   Mesh& mesh = *batch.State.Shape;
   program.Set("uParts", TextureUnit::Parts);
-  program.Set("uFirstPart", batch.First);
-  program.Set("uPartsPerInstance", mesh.PartCount());
+  // One call in place of two: each reaches into the page, where it costs more than the drawing.
+  program.Set("uPartRange", glm::ivec2(batch.First, mesh.PartCount()));
   mesh.Draw(batch.Count / mesh.PartCount());
 }
 

@@ -30,7 +30,7 @@ constexpr float TautenRate = 4;
 void SurvivorMiniGameView::Assemble() {
   MiniGameView::Assemble();
   Focus().Add<Wake>();
-  _ropeMesh = std::make_shared<Mesh>();
+  _ropeMesh = std::make_shared<Mesh>(Geometry{}, VertexArray::Usage::Changing);
   _rope = GetObject().CreateChild("TowRope");
   _rope->SetActive(false);
   _rope->Add<MeshRenderer>(_ropeMesh, Material::Lit(Theme::CardLip));

@@ -1,5 +1,7 @@
 #include "missions/sea/ships/ship_cannons.h"
 
+#include <utility>
+
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -87,7 +89,7 @@ void ShipCannons::Aim(Vec2 pullStart, Vec2 pullEnd) {
   const float force = pull * ForceMultiplier;
 
   ChangeFieldOfView(std::min(_initialFOV + force, MaxFOV));
-  _calculatedTrajectory = TrajectoryTo(ship + Normalized(Flattened(away)) * force);
+  FillTrajectory(ship + Normalized(Flattened(away)) * force, _calculatedTrajectory);
   _trajectoryRenderer->Points = _calculatedTrajectory;
   _areaIndicator->SetTarget(_calculatedTrajectory.back(), Spread());
 }
@@ -95,7 +97,8 @@ void ShipCannons::Aim(Vec2 pullStart, Vec2 pullEnd) {
 void ShipCannons::FireBall(int count) {
   if (!IsAiming()) return;
   const Vec3 miss{Random().Range(-Spread(), Spread()), 0, Random().Range(-Spread(), Spread())};
-  const std::vector<Vec3> trajectory = TrajectoryTo(_calculatedTrajectory.back() + miss);
+  std::vector<Vec3> trajectory;
+  FillTrajectory(_calculatedTrajectory.back() + miss, trajectory);
   StopAiming();
   OnFired.Raise(LookRotation(trajectory[1] - trajectory[0]));
 
@@ -122,20 +125,22 @@ float ShipCannons::Spread() const {
 }
 
 // A quadratic Bézier curve from the muzzle down to the water.
-std::vector<Vec3> ShipCannons::TrajectoryTo(Vec3 landing) const {
+void ShipCannons::FillTrajectory(Vec3 landing, std::vector<Vec3>& points) const {
   const Vec3 start = GetObject().Get<BattleShip>()->Muzzle();
   const Vec3 end = Flattened(landing);
   const Vec3 control = (start + end) / 2.0f + Axis::Up * TrajectoryControlHeight;
-  std::vector<Vec3> points;
+  points.resize(NumTrajectoryPoints);
   for (int i = 0; i < NumTrajectoryPoints; ++i) {
     const float t = static_cast<float>(i) / (NumTrajectoryPoints - 1);
-    points.push_back(Lerp(Lerp(start, control, t), Lerp(control, end, t), t));
+    points[i] = Lerp(Lerp(start, control, t), Lerp(control, end, t), t);
   }
-  return points;
 }
 
 void ShipCannons::ChangeFieldOfView(float degrees) {
   VirtualCamera& camera = *_virtualCamera;
+  // A pull held still asks for the same view every frame: the tween under way goes there, or it is there.
+  const bool isOnItsWay = degrees == std::exchange(_fovGoal, degrees) && _fovTween.IsActive();
+  if (isOnItsWay || (!_fovTween.IsActive() && camera.FieldOfView == degrees)) return;
   _fovTween.Kill();
   _fovTween = Tweens::Value(camera, camera.FieldOfView, degrees, FovChangeDuration,
                             [&camera](float value) { camera.FieldOfView = value; });

@@ -39,7 +39,8 @@ class ShipCannons final : public Engine::Component {
   void Assemble() override;
   void Start() override;
   float Spread() const;
-  std::vector<Engine::Vec3> TrajectoryTo(Engine::Vec3 landing) const;
+  // Into `points`, whose storage is kept: the aim is taken anew every frame.
+  void FillTrajectory(Engine::Vec3 landing, std::vector<Engine::Vec3>& points) const;
   void ChangeFieldOfView(float degrees);
 
   Ref<Engine::VirtualCamera> _virtualCamera;
@@ -49,6 +50,7 @@ class ShipCannons final : public Engine::Component {
   float _canoneerCrewStatAverageNormalized = 0;
   float _initialFOV = 0;
   Engine::Tween _fovTween;
+  float _fovGoal = 0;
 };
 
 }  // namespace Brinehold
