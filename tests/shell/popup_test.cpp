@@ -24,15 +24,20 @@ class PlainPopup : public Popup {
 
 using Shop = PlainPopup<PopupType::Shop>;
 
-// As tall as the screen allows, so that its ribbon stands where the toasts would.
+// Tall enough that its ribbon stands where the toasts would.
+template <PopupType Kind, int ListHeight>
 class TallPopup : public Popup {
  public:
-  static constexpr PopupType Type = PopupType::Market;
+  static constexpr PopupType Type = Kind;
   TallPopup() : Popup(Type) {}
   void Build(Kit& ui) {
-    BuildWindow(ui, "Tall", [&] { ui.List({}, [&] { ui.DarkPanel().Height(5000); }); });
+    BuildWindow(ui, "Tall", [&] { ui.List({}, [&] { ui.DarkPanel().Height(ListHeight); }); });
   }
 };
+
+// As tall as the screen allows, and one that leaves room below it.
+using FullPopup = TallPopup<PopupType::Market, 5000>;
+using LongPopup = TallPopup<PopupType::Merchant, 1700>;
 
 class Popups : public ShellGame {
  protected:
@@ -40,9 +45,18 @@ class Popups : public ShellGame {
     auto& popups = PopupManager::Instance();
     popups.Register<InfoPopup>();
     popups.Register<Shop>(TopBarPlace::InFront);
-    popups.Register<TallPopup>();
+    popups.Register<FullPopup>();
+    popups.Register<LongPopup>();
     PopupManager::OnPopupStateChanged.Subscribe(
         *this, [this](std::optional<int> order) { orders.push_back(order); });
+  }
+
+  // Its frame and ribbon, once it has opened.
+  template <typename T>
+  Ui::Box OpenWindow() {
+    PopupManager::Show<T>();
+    RunSeconds(1);
+    return Engine::FindFirst<WindowFrame>()->ScreenBounds();
   }
 
   std::vector<std::optional<int>> orders;
@@ -86,7 +100,7 @@ TEST_F(Popups, TheTopBarFollowsThePopupsThatAreStillOpen) {
   EXPECT_THAT(orders, ElementsAre(std::nullopt, 100, 100, 100, 100, std::nullopt));
 }
 
-TEST_F(Popups, AToastGoesAboveATallWindowAndBackWhenItCloses) {
+TEST_F(Popups, AToastGoesBelowATallWindowOrElseAboveItAndBackWhenItCloses) {
   auto& toasts = Engine::Spawn<GameNotificationsController>();
   const auto toastBox = [&] {
     toasts.ShowNotification({"Ahoy"});
@@ -100,17 +114,26 @@ TEST_F(Popups, AToastGoesAboveATallWindowAndBackWhenItCloses) {
   const Ui::Box usual = toastBox();
   RunSeconds(2);
 
-  PopupManager::Show<TallPopup>();
-  RunSeconds(1);
-  const Ui::Box window = Engine::FindFirst<WindowFrame>()->ScreenBounds();
-  const Ui::Box moved = toastBox();
-  EXPECT_TRUE(usual.Overlaps(window));
-  EXPECT_FALSE(moved.Overlaps(window));
-  EXPECT_GT(moved.Min.y, window.Max.y);
+  const auto closeWindow = [&](PopupType type) {
+    PopupManager::TryClosePopup(type);
+    RunSeconds(3);
+    EXPECT_EQ(toastBox(), usual);
+    RunSeconds(2);
+  };
 
-  PopupManager::TryClosePopup(PopupType::Market);
-  RunSeconds(3);
-  EXPECT_EQ(toastBox(), usual);
+  // Below it, where it hides nothing of the top bar.
+  const Ui::Box longWindow = OpenWindow<LongPopup>();
+  const Ui::Box below = toastBox();
+  EXPECT_TRUE(usual.Overlaps(longWindow));
+  EXPECT_LT(below.Max.y, longWindow.Min.y);
+  closeWindow(LongPopup::Type);
+
+  // With no room below, above it.
+  const Ui::Box fullWindow = OpenWindow<FullPopup>();
+  const Ui::Box above = toastBox();
+  EXPECT_TRUE(usual.Overlaps(fullWindow));
+  EXPECT_GT(above.Min.y, fullWindow.Max.y);
+  closeWindow(FullPopup::Type);
 }
 
 TEST_F(Popups, AQuestionMustBeAnsweredAndIsAnsweredOnce) {

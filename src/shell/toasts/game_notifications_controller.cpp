@@ -60,9 +60,10 @@ float GameNotificationsController::ClearTop() const {
     highest = std::max(highest, box.Max.y);
     lowest = std::min(lowest, box.Min.y);
   }
-  // Above the windows, in the middle of the room there; or else below them; or else where it always is.
-  if (area.Max.y - highest >= height + 2 * margin) return (area.Max.y - highest - height) / 2 / scale;
+  // Below the windows, where the shade lies over the screen anyway; or else above them, in the middle of the
+  // room there, which the top bar's counters share; or else where it always is.
   if (lowest - area.Min.y >= height + 2 * margin) return (area.Max.y - lowest + margin) / scale;
+  if (area.Max.y - highest >= height + 2 * margin) return (area.Max.y - highest - height) / 2 / scale;
   return ColumnPadding.Top;
 }
 

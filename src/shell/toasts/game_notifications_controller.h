@@ -12,8 +12,8 @@ namespace Brinehold {
 class NotificationTile;
 
 // A scene's toasts, under the top bar and newest first. Those for which there is no room wait their turn.
-// Where an open window lies there, they move above it, or else below it, so that they hide no title or
-// control of it.
+// Where an open window lies there, they move below it, or else above it, so that they hide no title or
+// control of it, nor the top bar's counters while there is room elsewhere.
 class GameNotificationsController final : public Singleton<GameNotificationsController> {
  public:
   static constexpr int MaxNotificationsCount = 7;
