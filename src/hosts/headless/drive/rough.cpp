@@ -190,11 +190,13 @@ class Rough {
     if (const auto moment = WorstMoment()) DieAt(*moment);
   }
 
-  // Once the saves have had their round, whatever the moment brought must be in them, with whatever earned
-  // it: the player comes back to exactly what they had.
+  // Whatever the moment brought must be in the saves, with whatever earned it: the player comes back to
+  // exactly what they had. A claim is written with the next round of the saves, which its reveal outlasts; a
+  // decided battle is written at once, and a sea battle's "Victory!" is gone before a round is over.
   void DieAt(std::string_view moment) {
     ++(moment == InAReveal ? _revealKills : _resultKills);
-    _driver.Wait(SaveManager::SaveIntervalSeconds + LookingSeconds);
+    if (moment == InAReveal) _driver.Wait(SaveManager::SaveIntervalSeconds + LookingSeconds);
+    if (WorstMoment() != moment) Fail("the game was to die {}, but that moment had passed", moment);
     CheckPurseWaitsForTheReveal();
     const Holdings before = Holdings::Now();
     _driver.Kill();
