@@ -10,6 +10,8 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_loader.h"
 #include "state/model/rewards_manager.h"
+#include "state/save/save_manager.h"
+#include "state/save/stowkey_save_manager.h"
 #include "state/util/constants.h"
 #include "state/util/scene_index.h"
 
@@ -20,6 +22,21 @@ using namespace Engine;
 
 constexpr const char* StateNames[] = {"AnchorButton", "Island1", "Task", "Island2", "Complete"};
 constexpr float CameraSeconds = 2;
+constexpr char FirstIslandRewardedKey[] = "TutorialIslandRewarded_1";
+constexpr char SecondIslandRewardedKey[] = "TutorialIslandRewarded_2";
+
+// The first voyage starts over after the game dies, so each of its islands gives its reward once: the reward
+// is written at once and its mark just after it, and a claim made again goes straight on.
+void ClaimIslandOnce(const char* rewardedKey, Action onCompleted) {
+  if (StowkeySaveManager::Load<int32_t>(rewardedKey, 0) != 0) {
+    Log::Information("The reward of this island of the first voyage was given already");
+    if (onCompleted) onCompleted();
+    return;
+  }
+  PopupManager::ShowRewardsView(RewardsManager::GetIslandRewards(), std::move(onCompleted));
+  if (SaveManager* saves = SaveManager::TryGetInstance()) saves->Save(false);
+  StowkeySaveManager::Save<int32_t>(rewardedKey, 1);
+}
 
 void SetVisible(TutorialIndicator& indicator, bool isVisible) {
   if (isVisible) {
@@ -74,7 +91,7 @@ void TutorialSceneController::VisitFirstIsland() {
   VisibilityOfIsland1TutorialIndicator(false);
   PopupManager::Show<TutorialIslandPopup>(*this, [this](TutorialIslandPopup& popup) {
     popup.ShowPopup([explain = Then(&TutorialSceneController::ExplainRewards)] {
-      PopupManager::ShowRewardsView(RewardsManager::GetIslandRewards(), explain);
+      ClaimIslandOnce(FirstIslandRewardedKey, explain);
     });
   });
 }
@@ -110,7 +127,7 @@ void TutorialSceneController::ShowSecondIsland() {
 
 void TutorialSceneController::VisitSecondIsland() {
   VisibilityOfIsland2TutorialIndicator(false);
-  PopupManager::ShowRewardsView(RewardsManager::GetIslandRewards(), Then(&TutorialSceneController::Finish));
+  ClaimIslandOnce(SecondIslandRewardedKey, Then(&TutorialSceneController::Finish));
 }
 
 void TutorialSceneController::Finish() {
