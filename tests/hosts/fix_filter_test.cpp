@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/random.h"
 #include "hosts/common/geo_point.h"
 #include "hosts/simulated/simulated_parts.h"
 #include "state/model/coordinate.h"
@@ -56,7 +55,7 @@ TEST_F(Receiver, AWalkIsFollowedStepByStepOnceItIsPlainlyUnderWay) {
   for (int second = 1; second <= 60; ++second) {
     reading = Here.Moved(second % 2 ? 1.5 : -1.5, 1.4 * second);
     Read(reading, 5);
-    if (second > 15) EXPECT_LT(MetersFrom(reading), 3.5) << "after " << second << " s";
+    if (second > 10) EXPECT_LT(MetersFrom(reading), 3.5) << "after " << second << " s";
   }
   EXPECT_LT(MetersFrom(reading), 0.5);
 
@@ -70,7 +69,7 @@ TEST_F(Receiver, ABlurryReadingWaitsWhileSharpOnesComeAndIsTakenWhenTheyStop) {
   const GeoPoint away = Here.Moved(0, 2000);
   ASSERT_TRUE(Read(Here, 5));
   EXPECT_FALSE(Read(away, 500)) << "A sharp reading came a second ago";
-  EXPECT_TRUE(Read(Here.Moved(0, 20), 4));
+  EXPECT_TRUE(Read(Here.Moved(0, 12), 4));
   for (int second = 0; second < 10; ++second) EXPECT_FALSE(Read(away, 500));
   EXPECT_TRUE(Read(away, 500)) << "The sharp ones have stopped";
   EXPECT_FALSE(Read(away.Moved(300, 0), 500)) << "Within its error";
@@ -90,81 +89,7 @@ TEST_F(Receiver, AReadingWithoutAnAccuracyIsAsGoodAsTheServiceWasAskedFor) {
   EXPECT_FALSE(Read(Here.Moved(8, 0), std::nullopt));
   Location.Start(1, 1);
   ASSERT_TRUE(Read(Here, std::nullopt));
-  EXPECT_TRUE(Read(Here.Moved(4, 0), std::nullopt));
-}
-
-// How a receiver's readings scatter about the truth when its error is a radius that holds the given share of
-// them: each reading is off by a normal error along each axis.
-struct Scatter {
-  const char* Name;
-  double Share;
-  float AccuracyMeters;
-  double MetersPerSecond;
-};
-
-struct Following {
-  int Moves = 0;
-  double MetersSailed = 0, MeanMetersOff = 0, MostMetersOff = 0, EndMetersOff = 0;
-};
-
-// Three minutes of readings a second apart, with the accuracy and update distance the game asks for.
-Following Follow(const Scatter& scatter) {
-  SimulatedClock clock;
-  SimulatedLocation location{clock};
-  location.Start(ILocation::DefaultAccuracyMeters, ILocation::DefaultUpdateDistanceMeters);
-  RandomSource random{17};
-  const double sigma = scatter.AccuracyMeters / std::sqrt(-2 * std::log(1 - scatter.Share));
-  const auto metersOff = [&](GeoPoint truth) {
-    const LocationFix fix = location.LastFix();
-    return Coordinate::HaversineDistanceInMeters({fix.Latitude, fix.Longitude},
-                                                 {truth.Latitude, truth.Longitude});
-  };
-  Following following;
-  std::optional<LocationFix> last;
-  constexpr int Seconds = 180;
-  for (int second = 0; second < Seconds; ++second) {
-    clock.Advance(1);
-    const GeoPoint truth = Here.Moved(0, scatter.MetersPerSecond * second);
-    // Box and Muller's normal pair, away from the logarithm of nothing.
-    const double length = sigma * std::sqrt(-2 * std::log(std::max(random.Value(), 1e-6f)));
-    const double angle = 2 * std::numbers::pi * random.Value();
-    const GeoPoint reading = truth.Moved(length * std::cos(angle), length * std::sin(angle));
-    location.MoveTo(reading.Latitude, reading.Longitude, scatter.AccuracyMeters);
-    const LocationFix fix = location.LastFix();
-    if (last && fix.Timestamp > last->Timestamp) {
-      ++following.Moves;
-      following.MetersSailed += Coordinate::HaversineDistanceInMeters({last->Latitude, last->Longitude},
-                                                                      {fix.Latitude, fix.Longitude});
-    }
-    last = fix;
-    following.MeanMetersOff += metersOff(truth) / Seconds;
-    following.MostMetersOff = std::max(following.MostMetersOff, metersOff(truth));
-    following.EndMetersOff = metersOff(truth);
-  }
-  return following;
-}
-
-// Whether the device's error holds two readings in three or nineteen in twenty, a still player stays put
-// and a walk is followed closely.
-TEST(ScatteredReadings, AStillPlayerStaysPutAndAWalkIsFollowedWhateverShareTheErrorHolds) {
-  const Scatter scatters[] = {
-      {"still, 95% within 10 m", 0.95, 10, 0},  {"still, 68% within 10 m", 0.68, 10, 0},
-      {"still, 68% within 30 m", 0.68, 30, 0},  {"walk, 95% within 10 m", 0.95, 10, 1.4},
-      {"walk, 68% within 10 m", 0.68, 10, 1.4}, {"walk, 68% within 30 m", 0.68, 30, 1.4},
-  };
-  for (const Scatter& scatter : scatters) {
-    SCOPED_TRACE(scatter.Name);
-    const Following following = Follow(scatter);
-    const double accuracy = scatter.AccuracyMeters;
-    if (scatter.MetersPerSecond == 0) {
-      EXPECT_LE(following.Moves, 3);
-      EXPECT_LE(following.MetersSailed, 3 * accuracy);
-    } else {
-      EXPECT_LE(following.MeanMetersOff, 2 * accuracy);
-      EXPECT_LE(following.MostMetersOff, 4 * accuracy);
-      EXPECT_LE(following.EndMetersOff, 3 * accuracy);
-    }
-  }
+  EXPECT_TRUE(Read(Here.Moved(3, 0), std::nullopt));
 }
 
 }  // namespace

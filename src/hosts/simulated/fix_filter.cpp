@@ -43,7 +43,7 @@ bool FixFilter::Takes(const Reading& reading, double seconds) {
   if (distance < _updateDistanceMeters && !isSharper) return false;
 
   // Where the circles of the two errors overlap, the player may not have moved at all.
-  const bool isBeyondDoubt = distance > DoubtFactor * (_taken->AccuracyMeters + reading.AccuracyMeters);
+  const bool isBeyondDoubt = distance > _taken->AccuracyMeters + reading.AccuracyMeters;
   const bool isOnward =
       seconds - _stride.Seconds <= StrideSeconds && east * _stride.East + north * _stride.North > 0;
   if (isBeyondDoubt || isOnward || _walkingSteps >= WalkingSteps) {

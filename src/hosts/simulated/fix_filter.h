@@ -9,10 +9,10 @@ namespace Engine {
 // accuracy and the update distance that it was started with.
 //
 // A receiver that stands still wanders by about its error, so a step that the errors of the two readings
-// span, widened by DoubtFactor, is no step, unless the readings plainly walk: several in a row a little way
-// on, each in much the direction of the one before. Once the player is on the way, each step onward of the
-// update distance is followed. A reading far blurrier than those of the last seconds waits for the next; when
-// blurry ones are all there is, they are taken.
+// span is no step, unless the readings plainly walk: several in a row a little way on, each in much the
+// direction of the one before. Once the player is on the way, each step onward of the update distance is
+// followed. A reading far blurrier than those of the last seconds waits for the next; when blurry ones are
+// all there is, they are taken.
 class FixFilter {
  public:
   struct Reading {
@@ -20,10 +20,6 @@ class FixFilter {
     float AccuracyMeters = 0;
   };
 
-  // Some devices give as their error the radius within which two readings in three fall, others the one
-  // within which nineteen in twenty do, and the second is this many times the first. Widened by it, the
-  // errors of two readings span the wandering of a still receiver whichever the device means.
-  static constexpr float DoubtFactor = 1.6f;
   // Worse than this many times the accuracy asked for, and than the sharpest of late, a reading is blurry.
   static constexpr float BlurFactor = 2;
   // How long a sharp reading keeps blurry ones out.
