@@ -91,5 +91,44 @@ TEST(Physics, QueriesSeeObjectsWhereTheyAreNow) {
   EXPECT_THAT(Physics::OverlapSphere({0, 0, 25}, 5, MaskOf(3, 12)), testing::ElementsAre(&far));
 }
 
+// Bodies that nothing drives are only re-synced when something they are made from has changed, so each
+// kind of change must still reach the queries.
+TEST(Physics, QueriesSeeEveryChangeToAStillCollider) {
+  TestWorld world;
+  Object& fleet = Object::Create("Fleet");
+  auto& hull = Spawn<BoxCollider>(&fleet, Vec3{2});
+  const auto seen = [&](Vec3 center) { return !Physics::OverlapSphere(center, 0.5f).empty(); };
+  world.RunFrames(2);
+  ASSERT_TRUE(seen({0, 0, 0}));
+
+  const struct {
+    Action Change;
+    Vec3 Now, Before;
+  } changes[] = {{[&] {
+                    fleet.SetPosition({20, 0, 0});
+                  },
+                  {20, 0, 0},
+                  {0, 0, 0}},
+                 {[&] {
+                    hull.GetObject().SetLocalPosition({0, 0, 10});
+                  },
+                  {20, 0, 10},
+                  {20, 0, 0}},
+                 {[&] { fleet.SetLocalScale(4); }, {20, 0, 43}, {20, 0, 10}},
+                 {[&] { hull.Size = Vec3{0.5f}; }, {20, 0, 40}, {20, 0, 43}},
+                 {[&] {
+                    hull.Center = {0, 0, 5};
+                  },
+                  {20, 0, 60},
+                  {20, 0, 40}}};
+  for (const auto& change : changes) {
+    change.Change();
+    EXPECT_TRUE(seen(change.Now)) << "change " << &change - changes;
+    EXPECT_FALSE(seen(change.Before)) << "change " << &change - changes;
+    world.RunFrames(2);
+    EXPECT_TRUE(seen(change.Now)) << "change " << &change - changes;
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -11,10 +11,15 @@ constexpr float ThinnestHalfExtent = 0.05f;
 void Body::FollowObject() {
   const Object& object = _collider.GetObject();
   _driver = FindDriver();
+  // A body that nothing drives only moves when the game moves it, so an unchanged source leaves it as it is.
+  const Source source{object.PoseVersion(), _collider.Center, _collider.Dimensions(), object.Layer(),
+                      _collider.IsTrigger};
+  if (_body && !_driver && !_form.IsDriven && _followed == source) return;
   const Form form{glm::max(_collider.HalfExtents(), ThinnestHalfExtent), object.Layer(), _collider.IsTrigger,
                   bool{_driver}};
   const bool isNew = !_body || form != _form;
   if (isNew) Enter(form);
+  _followed = source;
 
   NoticeLeap();
   _centerOffset = _collider.WorldCenter() - _shown;
@@ -46,6 +51,7 @@ void Body::ShowBetweenSteps(float share) {
 void Body::Leave() {
   if (_body) _world.removeRigidBody(_body.get());
   _body.reset();
+  _followed.reset();
 }
 
 Ref<Rigidbody> Body::FindDriver() const {

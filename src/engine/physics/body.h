@@ -24,7 +24,7 @@ class Body {
   bool IsTrigger() const { return _form.IsTrigger; }
   bool IsDriven() const { return _form.IsDriven; }
 
-  // Takes over whatever the game has changed about the collider and its object.
+  // Takes over whatever the game has changed about the collider and its object since the last call.
   void FollowObject();
   // Takes the result of a step.
   void AfterStep();
@@ -41,6 +41,15 @@ class Body {
     bool operator==(const Form&) const = default;
   };
 
+  // What a body that nothing drives is made from. While it stays the same, so does the body.
+  struct Source {
+    uint32_t PoseVersion = 0;
+    Vec3 Center{0}, Dimensions{0};
+    int Layer = 0;
+    bool IsTrigger = false;
+    bool operator==(const Source&) const = default;
+  };
+
   Ref<Rigidbody> FindDriver() const;
   void Enter(const Form& form);
   void NoticeLeap();
@@ -49,6 +58,7 @@ class Body {
   Collider& _collider;
   uint64_t _serial;
   Form _form;
+  std::optional<Source> _followed;
   Ref<Rigidbody> _driver;
   std::unique_ptr<btCollisionShape> _shape;
   std::unique_ptr<btRigidBody> _body;

@@ -27,6 +27,8 @@ class Collider : public Component {
   // Half its size in the world, along its own axes.
   virtual Vec3 HalfExtents() const = 0;
   virtual bool IsRound() const = 0;
+  // Its own size, before its object's scale.
+  virtual Vec3 Dimensions() const = 0;
   Vec3 WorldCenter() const { return GetObject().TransformPoint(Center); }
 
   Vec3 Center{0};
@@ -43,6 +45,7 @@ class BoxCollider : public Collider {
 
   Vec3 HalfExtents() const override;
   bool IsRound() const override { return false; }
+  Vec3 Dimensions() const override { return Size; }
 
   Vec3 Size;
 };
@@ -53,6 +56,7 @@ class SphereCollider : public Collider {
 
   Vec3 HalfExtents() const override;
   bool IsRound() const override { return true; }
+  Vec3 Dimensions() const override { return Vec3{Radius}; }
 
   float Radius;
 };
