@@ -168,9 +168,16 @@ test("says so while the storage is full, and stores the saves once there is room
   await phone.page.waitForSelector("#notice", { state: "hidden" });
 });
 
-test("a reminder is a notification of the browser while the page lives", async (t) => {
+test("a reminder is a notification of the browser while the page lives, even before its worker", async (t) => {
   const phone = await Phone.open(t);
   await phone.context.grantPermissions(["notifications"], { origin: phone.origin });
+  // On a busy phone the first launch's worker comes well after the game has started.
+  await phone.page.addInitScript(() => {
+    const register = ServiceWorkerContainer.prototype.register;
+    ServiceWorkerContainer.prototype.register = function (...details) {
+      return new Promise((resolve) => setTimeout(resolve, 3000)).then(() => register.apply(this, details));
+    };
+  });
   await phone.launch();
   const shownCount = () =>
     phone.page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications()).length);

@@ -3,6 +3,9 @@
 
 const TAG = "brinehold";
 const ICON = "icon-192.png";
+// A first launch registers the worker that posts only once the game runs, and the worker installs only once it
+// has kept every file; a reminder due before then waits for it this long.
+const WORKER_PATIENCE_MILLISECONDS = 60_000;
 
 // A browser asks for the permission only after a touch, so the question waits for the next one.
 function afterNextTouch(work) {
@@ -49,8 +52,20 @@ export class Notifications {
     if (!this.isAllowed) return;
     const options = { body, icon: ICON, badge: ICON, tag: TAG, renotify: true };
     // A phone's browser posts only through the worker; a computer's also without one.
-    const registration = await navigator.serviceWorker?.getRegistration();
-    if (registration) await registration.showNotification(title, options);
-    else new Notification(title, options);
+    const registration = await this.#activeWorker();
+    try {
+      if (registration) await registration.showNotification(title, options);
+      else new Notification(title, options);
+    } catch (error) {
+      console.warn(`A reminder could not be shown: ${error}`);
+    }
+  }
+
+  // The registration once its worker is active, or none when there is no worker within the patience.
+  #activeWorker() {
+    if (!navigator.serviceWorker) return Promise.resolve(undefined);
+    let timer;
+    const givenUp = new Promise((resolve) => (timer = setTimeout(resolve, WORKER_PATIENCE_MILLISECONDS)));
+    return Promise.race([navigator.serviceWorker.ready, givenUp]).finally(() => clearTimeout(timer));
   }
 }
