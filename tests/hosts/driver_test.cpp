@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/label.h"
+#include "hosts/headless/drive/gpx.h"
 #include "hosts/headless/drive/script.h"
 #include "hosts/targets/failure.h"
 #include "system/loopback_server.h"
@@ -241,13 +242,14 @@ TEST(Scripts, OneSeedPlaysTheRealGameTheSameWayTwice) {
   EXPECT_EQ(first, outcomeOf(5));
 }
 
-TEST(Scripts, ARouteTakesTheTimeOfItsStamps) {
+// And each point's error from its dilution of precision, or else as accurate as the game asked for.
+TEST(Scripts, ARouteTakesTheTimeOfItsStampsAndTheErrorOfItsDilution) {
   const TemporaryFolder folder;
   const std::string gpx = folder.Path() / "walk.gpx";
   std::ofstream{gpx} << R"(<gpx xmlns="http://www.topografix.com/GPX/1/1"><wpt lat="1" lon="1"/><trk><trkseg>
       <trkpt lat="47.31" lon="-3.2"><time>2020-01-01T10:00:00Z</time></trkpt>
       <trkpt lon="-3.2" lat="47.32"><time>2020-01-01T12:00:07.5+02:00</time></trkpt>
-    </trkseg><trkseg><trkpt lat="47.33" lon="-3.25"/></trkseg></trk></gpx>)";
+    </trkseg><trkseg><trkpt lat="47.33" lon="-3.25"><hdop>0.05</hdop></trkpt></trkseg></trk></gpx>)";
 
   Driver driver{InHarbour()};
   driver.Game();
@@ -257,6 +259,12 @@ TEST(Scripts, ARouteTakesTheTimeOfItsStamps) {
 
   EXPECT_NEAR(driver.Device().Clock.SteadySeconds() - start, 8.5, 0.05);
   EXPECT_FLOAT_EQ(driver.Device().Location.LastFix().Longitude, -3.25f);
+  EXPECT_FLOAT_EQ(driver.Device().Location.LastFix().AccuracyMeters, 0.05f * MetersPerDilution);
+
+  const std::string blurred = folder.Path() / "blurred.gpx";
+  std::ofstream{blurred}
+      << R"(<gpx><trk><trkseg><trkpt lat="1" lon="1"><hdop>-2</hdop></trkpt></trkseg></trk></gpx>)";
+  EXPECT_THAT(FailureOf("route " + blurred), HasSubstr("no number from 0 on: \"-2\""));
 }
 
 TEST(Scripts, ARealServerAnswersAtTheFirstPollUnlessTheDeviceIsOffline) {

@@ -32,9 +32,6 @@ std::string FreePort() {
   return std::to_string(ntohs(address.sin_port));
 }
 
-// gpsd's horizontal error is the dilution of precision times this, in metres.
-constexpr float MetersPerDilution = 19;
-
 // A receiver's reading as its log holds it: the positions of the fixes that it counted as fixes.
 struct Reading {
   GeoPoint Place;
@@ -60,7 +57,7 @@ std::vector<Reading> ReadingsOf(const std::filesystem::path& log) {
         fields[8].empty())
       continue;
     readings.push_back({{DegreesOf(fields[2], fields[3]), DegreesOf(fields[4], fields[5])},
-                        std::stof(fields[8]) * MetersPerDilution});
+                        std::stof(fields[8]) * Drive::MetersPerDilution});
   }
   return readings;
 }
@@ -203,7 +200,7 @@ TEST_F(RecordedReceiver, TracksToldByAReceiverEndWhereTheyEnd) {
     const double end = MetersBetween(PlaceOf(fixes.back()), route.back().Place);
     fmt::print("{} through gpsd: {} fixes of {} points, the last {:.1f} m from the track's\n", track,
                fixes.size(), route.size(), end);
-    EXPECT_LT(end, MetersPerDilution) << track;
+    EXPECT_LT(end, Drive::MetersPerDilution) << track;
     EXPECT_GT(fixes.size(), route.size() / 2) << track;
   }
 }

@@ -153,7 +153,7 @@ Step FollowRoute(Arguments& arguments) {
     double elapsed = 0;
     for (const RoutePoint& point : route) {
       driver.Wait(point.Seconds - std::exchange(elapsed, point.Seconds));
-      driver.Device().Location.MoveTo(point.Place.Latitude, point.Place.Longitude);
+      driver.Device().Location.MoveTo(point.Place.Latitude, point.Place.Longitude, point.AccuracyMeters);
     }
   };
 }

@@ -17,6 +17,15 @@ GeoPoint PlaceOf(pugi::xml_node node, const std::string& path) {
   return *place;
 }
 
+std::optional<float> AccuracyOf(pugi::xml_node node, const std::string& path) {
+  const pugi::xml_node dilution = node.child("hdop");
+  if (!dilution) return std::nullopt;
+  const auto value = ParseNumber(dilution.child_value());
+  if (!value || *value < 0)
+    Fail("{} has a dilution of precision that is no number from 0 on: \"{}\"", path, dilution.child_value());
+  return static_cast<float>(*value * MetersPerDilution);
+}
+
 }  // namespace
 
 std::vector<RoutePoint> ReadGpx(const std::string& path) {
@@ -35,7 +44,8 @@ std::vector<RoutePoint> ReadGpx(const std::string& path) {
     const auto stamp = ParseTimestamp(found.node().child_value("time"));
     const bool isTimed = stamp && previousStamp && *stamp >= *previousStamp;
     const double step = isTimed ? *stamp - *previousStamp : UntimedStepSeconds;
-    route.push_back({PlaceOf(found.node(), path), route.empty() ? 0 : route.back().Seconds + step});
+    route.push_back({PlaceOf(found.node(), path), route.empty() ? 0 : route.back().Seconds + step,
+                     AccuracyOf(found.node(), path)});
     previousStamp = stamp;
   }
   return route;
