@@ -105,23 +105,34 @@ void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordina
   _playerService->ClearCarModeExploration();
 }
 
-void GameServicesManager::CollectReward(const Reward& reward) {
+bool GameServicesManager::CollectReward(const Reward& reward) {
   const uint32_t amount = reward.RewardAmount();
   switch (reward.GetRewardType()) {
     case RewardType::Gold:
-      return _playerService->AddCurrency(CurrencyType::Gold, amount);
+      _playerService->AddCurrency(CurrencyType::Gold, amount);
+      return true;
     case RewardType::PremiumCurrency:
-      return _playerService->AddCurrency(CurrencyType::Gems, amount);
+      _playerService->AddCurrency(CurrencyType::Gems, amount);
+      return true;
     case RewardType::Experience:
-      return _playerService->AddExperience(amount);
+      if (_playerService->HasReachedMaxLevel()) return false;
+      _playerService->AddExperience(amount);
+      return true;
     case RewardType::Item:
       if (const ItemPreset* item = reward.GetItemPreset()) {
         _shipService->AddCargoItem({item, static_cast<int32_t>(amount), item->CalculateDefaultGoldValue()},
                                    RewardSellPriceFactor);
       }
-      return;
+      return true;
   }
   Log::Error("Unknown reward {type}", Enums::GetEnumName(reward.GetRewardType()));
+  return false;
+}
+
+void GameServicesManager::CollectRewards(std::vector<Reward>& rewards) {
+  for (Reward& reward : rewards) {
+    if (!CollectReward(reward)) reward.SetNotGranted();
+  }
 }
 
 void GameServicesManager::OnQuestAccepted(const std::shared_ptr<Quest>& quest) {
@@ -141,10 +152,13 @@ QuestList GameServicesManager::GetCompletedPassengersQuest(std::string_view loca
 
 void GameServicesManager::AutomaticallyCompleteQuestsAndGiveRewards(std::string_view locationId) {
   for (const auto& quest : GetCompletedPassengersQuest(locationId)) {
-    const std::vector<Reward> rewards = quest->CompleteAndGiveRewards();
-    // Stored first, so that the purse leaves them out from the start.
-    _storedRewards = RewardsManager::MergeRewards(std::move(_storedRewards), rewards);
+    std::vector<Reward> rewards = quest->CompleteAndGiveRewards();
+    // Stored first, so that the purse leaves them out from the start, and again with what the player could
+    // not take marked.
+    std::vector<Reward> earlier = _storedRewards;
+    _storedRewards = RewardsManager::MergeRewards(earlier, rewards);
     CollectRewards(rewards);
+    _storedRewards = RewardsManager::MergeRewards(std::move(earlier), rewards);
   }
 }
 

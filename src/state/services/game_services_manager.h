@@ -50,11 +50,11 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   // At the first fix: a player who left the game in car mode finds something for the distance since.
   void HandleOfflineCarExploration(Coordinate currentCoordinate);
 
-  // Grants it. Goods that do not fit go to the temporary storage.
-  void CollectReward(const Reward& reward);
-  void CollectRewards(const std::vector<Reward>& rewards) {
-    for (const Reward& reward : rewards) CollectReward(reward);
-  }
+  // Grants it, and says whether the player could take it: experience at the highest level is ignored. Goods
+  // that do not fit go to the temporary storage.
+  bool CollectReward(const Reward& reward);
+  // Grants them, and marks those that the player could not take.
+  void CollectRewards(std::vector<Reward>& rewards);
   // What was earned while driving, with rewards of one kind added up. It was granted when it was earned,
   // so that it is saved with the quest that earned it, and waits only to be shown when the car stops.
   const std::vector<Reward>& GetStoredRewards() const { return _storedRewards; }
