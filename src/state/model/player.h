@@ -33,13 +33,16 @@ class Player {
   bool WasDuringCarModeExploration() const { return _wasDuringCarModeExploration; }
   // (0, 0) until the first fix.
   Coordinate LastLocation() const { return _lastLocation; }
+  // When the last location was last known to be right: unset in a record of an older version.
+  DateTime LastLocationDate() const { return _lastLocationDate; }
   DateTime QuitDate() const { return _quitDate; }
 
   // Notes when, and in which mode, the player left the game.
   void OnQuit(std::optional<ExplorationMode> mode);
   // Once the finds of a drive have been credited, so that they are not credited again.
   void ClearCarModeExploration() { _wasDuringCarModeExploration = false; }
-  void SetUserLastLocation(Coordinate location) { _lastLocation = location; }
+  // Also when it is the same place: it is known again now.
+  void SetUserLastLocation(Coordinate location);
   // False when that is the avatar already.
   bool SetAvatarId(const std::string& avatarId);
 
@@ -66,6 +69,7 @@ class Player {
   OrderedMap<CurrencyType, std::unique_ptr<Currency>> _currencies;
   bool _wasDuringCarModeExploration = false;
   Coordinate _lastLocation;
+  DateTime _lastLocationDate;
   DateTime _quitDate;
 };
 

@@ -22,6 +22,7 @@ struct PlayerDTO {
   OrderedMap<CurrencyType, int64_t> currencies;
   bool wasDuringCarModeExploration = false;
   CoordinateDTO lastLocation;
+  DateTime lastLocationDate;  // Unset in the records of older versions.
   DateTime quitDate;
   std::string saveVersion;
 
@@ -37,6 +38,7 @@ struct PlayerDTO {
     member("currencies", self.currencies);
     member("was_during_car_mode_exploration", self.wasDuringCarModeExploration);
     member.Required("last_location", self.lastLocation);
+    member.UnlessDefault("last_location_date", self.lastLocationDate);
     member("quit_date", self.quitDate);
     member("save_version", self.saveVersion);
   }

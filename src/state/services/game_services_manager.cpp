@@ -73,28 +73,40 @@ void GameServicesManager::ToggleCarExplorationState() {
 }
 
 bool GameServicesManager::TryReturnToArchipelago(Coordinate lastLocation) {
+  // The map starts from the saved place, which is no new fix: a drive not yet credited waits for one.
   const bool hasHadFix = lastLocation != Coordinate();
-  if (hasHadFix) _playerService->SetUserLastLocation(lastLocation);
+  if (hasHadFix && lastLocation != _playerService->GetPlayer().LastLocation())
+    SetUserLastLocation(lastLocation);
   GetExplorationService().OnReturnedToArchipelago();
   return _storedRewards.empty();
 }
 
+void GameServicesManager::SetUserLastLocation(Coordinate location) {
+  if (!_hasCreditedDrive) return HandleOfflineCarExploration(location);
+  _playerService->SetUserLastLocation(location);
+}
+
 void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordinate) {
+  if (_hasCreditedDrive || !currentCoordinate.IsValid()) return;
+  _hasCreditedDrive = true;
   const Player& player = _playerService->GetPlayer();
   const Coordinate lastLocation = player.LastLocation();
   const bool hadNoFix = lastLocation == Coordinate();
   const bool wasDriving = player.WasDuringCarModeExploration() && !hadNoFix;
-  // Whatever happens now, a later pause in car mode measures from here, and not again from the last run.
-  if (currentCoordinate.IsValid()) _playerService->SetUserLastLocation(currentCoordinate);
+  // The drive ends here, whether the game was left in car mode or not: a later pause in car mode measures
+  // from here, and a drive is measured for no longer than the time since its start was last known.
+  const DateTime driveStart =
+      player.LastLocationDate().IsMinValue() ? player.QuitDate() : player.LastLocationDate();
+  _playerService->SetUserLastLocation(currentCoordinate);
   if (!wasDriving) return;
-  if (!currentCoordinate.IsValid() || !lastLocation.IsValid()) {
+  if (!lastLocation.IsValid()) {
     Log::Warning("Player location invalid: Current Location {current}, Last Location {last}",
                  currentCoordinate.ToString(), lastLocation.ToString());
     return;
   }
 
   const GameConstants& constants = CommonGameAssets::GetGameConstants();
-  const double hoursAway = std::max((DateTime::Now() - player.QuitDate()).TotalHours(), 0.0);
+  const double hoursAway = std::max((DateTime::Now() - driveStart).TotalHours(), 0.0);
   const double drivableMeters = hoursAway * constants.OfflineCarTopSpeedInKmPerHour * 1000;
   const double meters =
       std::min(Coordinate::HaversineDistanceInMeters(lastLocation, currentCoordinate), drivableMeters);

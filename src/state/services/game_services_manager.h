@@ -47,8 +47,11 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   void ToggleCarExplorationState();
   // Ends the run. False when there are stored rewards to show before the hub is loaded.
   bool TryReturnToArchipelago(Coordinate lastLocation);
-  // At the first fix: a player who left the game in car mode finds something for the distance since.
+  // At the first fix of a run: a player who left the game in car mode finds something for the distance since.
+  // Only the first call of a run counts.
   void HandleOfflineCarExploration(Coordinate currentCoordinate);
+  // A fix. The first of a run credits the drive, when the launch itself found no position.
+  void SetUserLastLocation(Coordinate location);
 
   // Grants it, and says whether the player could take it: experience at the highest level is ignored. Goods
   // that do not fit go to the temporary storage.
@@ -110,6 +113,7 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   Engine::Ref<IPurchaseHistory> _purchaseHistory;
   bool _isInitialized = false;
   std::vector<Reward> _storedRewards;
+  bool _hasCreditedDrive = false;  // Once a run, at its first fix.
 };
 
 }  // namespace Brinehold
