@@ -53,7 +53,8 @@ TEST_F(PlayerState, MoneyIsSpentWholeOrNotAtAllAndOnlyChangesAreReported) {
   EXPECT_THAT(reported, ElementsAre(start + 5, 0));
 }
 
-// Older records lack the date of the last location, and are written again as they were read.
+// Older records lack the date of the last location and the first voyage's rewards, and are written again as
+// they were read.
 TEST_F(PlayerState, TheRecordKeepsItsFormat) {
   const std::string head =
       R"({"username":"Player1b4e28ba","user_id":"1b4e28ba-2fa1-41d2-883f-0016d3cca427","current_level":3,)"
@@ -62,7 +63,7 @@ TEST_F(PlayerState, TheRecordKeepsItsFormat) {
   const std::string tail = R"("quit_date":"2026-05-31T22:15:03.1234567+10:00",)";
   for (const std::string& record : {head + tail + R"("save_version":"v1.5"})",
                                     head + R"("last_location_date":"2026-05-31T21:40:00+10:00",)" + tail +
-                                        R"("save_version":"v1.5"})"}) {
+                                        R"("first_voyage_rewards":2,"save_version":"v1.5"})"}) {
     Relaunch([&] { WriteSave("Player", record); });
     WaitForSave();
     EXPECT_EQ(Players().Save(false), record);

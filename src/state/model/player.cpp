@@ -27,7 +27,8 @@ Player::Player(const PlayerDTO& record)
       _wasDuringCarModeExploration(record.wasDuringCarModeExploration),
       _lastLocation(record.lastLocation),
       _lastLocationDate(record.lastLocationDate),
-      _quitDate(record.quitDate) {
+      _quitDate(record.quitDate),
+      _firstVoyageRewards(record.firstVoyageRewards) {
   for (const auto& [type, amount] : record.currencies) {
     _currencies[type] = CurrencyFactory::CreateCurrencyInstance(amount, type);
   }

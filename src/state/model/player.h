@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,11 +37,14 @@ class Player {
   // When the last location was last known to be right: unset in a record of an older version.
   DateTime LastLocationDate() const { return _lastLocationDate; }
   DateTime QuitDate() const { return _quitDate; }
+  // How many islands of the first voyage have given their reward.
+  int FirstVoyageRewards() const { return _firstVoyageRewards; }
 
   // Notes when, and in which mode, the player left the game.
   void OnQuit(std::optional<ExplorationMode> mode);
   // Once the finds of a drive have been credited, so that they are not credited again.
   void ClearCarModeExploration() { _wasDuringCarModeExploration = false; }
+  void SetFirstVoyageRewards(int islands) { _firstVoyageRewards = std::max(_firstVoyageRewards, islands); }
   // Also when it is the same place: it is known again now.
   void SetUserLastLocation(Coordinate location);
   // False when that is the avatar already.
@@ -71,6 +75,7 @@ class Player {
   Coordinate _lastLocation;
   DateTime _lastLocationDate;
   DateTime _quitDate;
+  int _firstVoyageRewards = 0;
 };
 
 }  // namespace Brinehold

@@ -16,6 +16,7 @@ PlayerDTO::PlayerDTO(const Player& player, std::string saveVersion)
       lastLocation(player.LastLocation()),
       lastLocationDate(player.LastLocationDate()),
       quitDate(player.QuitDate()),
+      firstVoyageRewards(player.FirstVoyageRewards()),
       saveVersion(std::move(saveVersion)) {
   for (const auto& [type, currency] : player.Currencies()) currencies[type] = currency->Amount();
 }

@@ -24,6 +24,7 @@ struct PlayerDTO {
   CoordinateDTO lastLocation;
   DateTime lastLocationDate;  // Unset in the records of older versions.
   DateTime quitDate;
+  int firstVoyageRewards = 0;  // Unset in the records of older versions, which kept it on the device alone.
   std::string saveVersion;
 
   PlayerDTO() = default;
@@ -40,6 +41,7 @@ struct PlayerDTO {
     member.Required("last_location", self.lastLocation);
     member.UnlessDefault("last_location_date", self.lastLocationDate);
     member("quit_date", self.quitDate);
+    member.UnlessDefault("first_voyage_rewards", self.firstVoyageRewards);
     member("save_version", self.saveVersion);
   }
 };

@@ -78,6 +78,11 @@ void PlayerService::ClearCarModeExploration() {
   MarkAsDirty();
 }
 
+void PlayerService::SetFirstVoyageRewards(int islands) {
+  GetPlayer().SetFirstVoyageRewards(islands);
+  MarkAsDirty();
+}
+
 std::optional<std::string> PlayerService::Save(bool isQuitting) {
   if (!_player) return std::nullopt;
   // While the app shuts down the other services may be gone; the last stamp then stands.
