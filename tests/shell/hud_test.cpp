@@ -71,6 +71,20 @@ TEST_F(Hud, TheExperienceBarStopsAtTheHighestLevel) {
   EXPECT_THAT(Texts(), Contains("MAX"));
 }
 
+// At the highest level a reveal offers experience that the player does not get: a bar made while it waits
+// stays at that level, and no level is gained as the tile appears.
+TEST_F(Hud, AtTheHighestLevelABarMadeDuringARevealGainsNoLevel) {
+  const int highest = CommonGameAssets::GetGameConstants().PlayerMaxLevel;
+  Players().AddExperience(50 * highest * highest);
+  PopupManager::ShowRewardsView({Reward{RewardType::Gold, 5}, Reward{RewardType::Experience, 40}});
+  RunSeconds(1);
+  ui.View<ExperienceBar>();
+  RunFrames();
+  EXPECT_EQ(See("LevelText")->Text, std::to_string(highest));
+  ASSERT_TRUE(Tap("SkipAllButton"));
+  EXPECT_THAT(WatchLevels(), ElementsAre(std::to_string(highest)));
+}
+
 TEST_F(Hud, TheTopBarFollowsThePurseAndCanRiseOverAPopup) {
   ui.View<TopBar>();
   RunFrames();

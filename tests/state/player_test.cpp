@@ -53,15 +53,21 @@ TEST_F(PlayerState, MoneyIsSpentWholeOrNotAtAllAndOnlyChangesAreReported) {
   EXPECT_THAT(reported, ElementsAre(start + 5, 0));
 }
 
+// Older records lack the date of the last location and the first voyage's rewards, and are written again as
+// they were read.
 TEST_F(PlayerState, TheRecordKeepsItsFormat) {
-  const std::string record =
+  const std::string head =
       R"({"username":"Player1b4e28ba","user_id":"1b4e28ba-2fa1-41d2-883f-0016d3cca427","current_level":3,)"
       R"("current_experience":9000,"current_avatar_id":"","currencies":{"Gold":5000000000},)"
-      R"("was_during_car_mode_exploration":true,"last_location":{"latitude":-33.5,"longitude":151.0},)"
-      R"("quit_date":"2026-05-31T22:15:03.1234567+10:00","save_version":"v1.5"})";
-  Relaunch([&] { WriteSave("Player", record); });
-  WaitForSave();
-  EXPECT_EQ(Players().Save(false), record);
+      R"("was_during_car_mode_exploration":true,"last_location":{"latitude":-33.5,"longitude":151.0},)";
+  const std::string tail = R"("quit_date":"2026-05-31T22:15:03.1234567+10:00",)";
+  for (const std::string& record : {head + tail + R"("save_version":"v1.5"})",
+                                    head + R"("last_location_date":"2026-05-31T21:40:00+10:00",)" + tail +
+                                        R"("first_voyage_rewards":2,"save_version":"v1.5"})"}) {
+    Relaunch([&] { WriteSave("Player", record); });
+    WaitForSave();
+    EXPECT_EQ(Players().Save(false), record);
+  }
 
   EXPECT_FALSE(Players().HasEnoughCurrency(CurrencyType::Gems, 0));
   EXPECT_EQ(Players().GetCurrency(CurrencyType::Gems), nullptr);

@@ -102,7 +102,9 @@ void PlayerController::UpdatePlayerLocation(Coordinate location) {
 }
 
 void PlayerController::SetLastLocation(Coordinate location) {
-  if (std::exchange(_lastLocation, location) != location) Players().SetUserLastLocation(location);
+  // Every fix, even of the same place, tells when the place was last known.
+  _lastLocation = location;
+  GameServicesManager::Instance().SetUserLastLocation(location);
 }
 
 void PlayerController::Init() {

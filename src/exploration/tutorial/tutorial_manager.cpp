@@ -2,9 +2,12 @@
 
 #include "engine/core/log.h"
 #include "exploration/tutorial/text_tutorial_popup.h"
+#include "platform/device.h"
 #include "shell/popups/popup_manager.h"
 #include "state/data/catalogue.h"
 #include "state/save/stowkey_save_manager.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/player_service.h"
 
 namespace Brinehold {
 namespace {
@@ -71,6 +74,19 @@ void TutorialManager::StartTutorial(const TextTutorialObject& page, Action onCom
 void TutorialManager::StartTutorial(const PointerTutorialPreset& pointer, const Action& onCompleted) {
   MarkTutorialAsSeen(pointer.Id);
   if (onCompleted) onCompleted();
+}
+
+bool TutorialManager::IsTutorialCompleted() {
+  const std::string& id = Pages().CompleteTutorial.Id;
+  if (HasSeenTutorial(id)) return true;
+  if (!Engine::CurrentDevice().Preferences.WereLost() ||
+      GameServicesManager::Instance().GetPlayerService().GetPlayer().FirstVoyageRewards() <
+          FirstVoyageIslands) {
+    return false;
+  }
+  Engine::Log::Information("The first voyage was made before the preferences were lost");
+  MarkTutorialAsSeen(id);
+  return true;
 }
 
 bool TutorialManager::HasSeenTutorial(const std::string& id) {

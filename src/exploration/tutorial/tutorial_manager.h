@@ -14,12 +14,15 @@ namespace Brinehold {
 class TutorialManager final : public LastingSingleton<TutorialManager> {
  public:
   static constexpr char TUTORIAL_PREF_KEY[] = "TutorialSeen_";
+  static constexpr int FirstVoyageIslands = 2;
 
   explicit TutorialManager(bool isTutorialActive = true) : _isTutorialActive(isTutorialActive) {}
 
   // Whether a new player is sent on the first voyage.
   static bool IsTutorialActive() { return Instance()._isTutorialActive; }
-  static bool IsTutorialCompleted() { return HasSeenTutorial(Pages().CompleteTutorial.Id); }
+  // Also when the device's marks could not be read and the saves tell that every island of the voyage has
+  // given its reward; the mark is then stored again.
+  static bool IsTutorialCompleted();
   static bool IsCarModeExplorationHasSeen() { return HasSeenTutorial(Pages().CarModeExploration.Id); }
   static bool IsWalkModeExplorationHasSeen() { return HasSeenTutorial(Pages().WalkModeExploration.Id); }
   static bool IsCarModeHelpHasSeen() { return HasSeenTutorial(Pages().CarModeHelp.Id); }

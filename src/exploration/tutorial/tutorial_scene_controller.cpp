@@ -12,6 +12,8 @@
 #include "state/model/rewards_manager.h"
 #include "state/save/save_manager.h"
 #include "state/save/stowkey_save_manager.h"
+#include "state/services/game_services_manager.h"
+#include "state/services/player_service.h"
 #include "state/util/constants.h"
 #include "state/util/scene_index.h"
 
@@ -25,15 +27,20 @@ constexpr float CameraSeconds = 2;
 constexpr char FirstIslandRewardedKey[] = "TutorialIslandRewarded_1";
 constexpr char SecondIslandRewardedKey[] = "TutorialIslandRewarded_2";
 
+PlayerService& Players() { return GameServicesManager::Instance().GetPlayerService(); }
+
 // The first voyage starts over after the game dies, so each of its islands gives its reward once: the reward
-// is written at once and its mark just after it, and a claim made again goes straight on.
-void ClaimIslandOnce(const char* rewardedKey, Action onCompleted) {
-  if (StowkeySaveManager::Load<int32_t>(rewardedKey, 0) != 0) {
+// is written at once with its mark in the player's record, and a claim made again goes straight on. Older
+// versions kept the mark on the device alone, where it is still read and kept.
+void ClaimIslandOnce(int island, const char* rewardedKey, Action onCompleted) {
+  if (Players().GetPlayer().FirstVoyageRewards() >= island ||
+      StowkeySaveManager::Load<int32_t>(rewardedKey, 0) != 0) {
     Log::Information("The reward of this island of the first voyage was given already");
     if (onCompleted) onCompleted();
     return;
   }
   PopupManager::ShowRewardsView(RewardsManager::GetIslandRewards(), std::move(onCompleted));
+  Players().SetFirstVoyageRewards(island);
   if (SaveManager* saves = SaveManager::TryGetInstance()) saves->Save(false);
   StowkeySaveManager::Save<int32_t>(rewardedKey, 1);
 }
@@ -91,7 +98,7 @@ void TutorialSceneController::VisitFirstIsland() {
   VisibilityOfIsland1TutorialIndicator(false);
   PopupManager::Show<TutorialIslandPopup>(*this, [this](TutorialIslandPopup& popup) {
     popup.ShowPopup([explain = Then(&TutorialSceneController::ExplainRewards)] {
-      ClaimIslandOnce(FirstIslandRewardedKey, explain);
+      ClaimIslandOnce(1, FirstIslandRewardedKey, explain);
     });
   });
 }
@@ -127,7 +134,8 @@ void TutorialSceneController::ShowSecondIsland() {
 
 void TutorialSceneController::VisitSecondIsland() {
   VisibilityOfIsland2TutorialIndicator(false);
-  ClaimIslandOnce(SecondIslandRewardedKey, Then(&TutorialSceneController::Finish));
+  ClaimIslandOnce(TutorialManager::FirstVoyageIslands, SecondIslandRewardedKey,
+                  Then(&TutorialSceneController::Finish));
 }
 
 void TutorialSceneController::Finish() {

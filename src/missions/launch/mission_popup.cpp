@@ -6,6 +6,7 @@
 #include "shell/popups/info_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_loader.h"
+#include "state/save/save_manager.h"
 #include "state/services/crew_service.h"
 #include "state/services/game_services_manager.h"
 #include "state/services/ship_service.h"
@@ -90,6 +91,9 @@ void MissionPopup::LaunchMission() {
   MissionsLauncher::LaunchMission(_currentMission, _missionObjectivesData, _landMissionEnemiesData);
   if (UsesAmmo()) GameServicesManager::Instance().GetShipService().GetShip().DecreaseAmmo(AmmoPerBattle);
   if (const int cost = _currentMission->MissionCost(); cost > 0) SagaService().ConsumeEnergy(cost);
+  // Written at once, as the result will be: a kill before the next round of saves must not give back what
+  // the battle cost.
+  if (SaveManager* saves = SaveManager::TryGetInstance()) saves->Save(false);
   Close();
 }
 

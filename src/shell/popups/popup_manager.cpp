@@ -84,7 +84,7 @@ int64_t PopupManager::UnrevealedAmount(RewardType type) {
   int64_t amount = InstanceExists() ? Instance()._rewardsQueue->WaitingAmount(type) : 0;
   if (const GameServicesManager* services = GameServicesManager::TryGetInstance()) {
     for (const Reward& reward : services->GetStoredRewards()) {
-      if (reward.GetRewardType() == type) amount += reward.RewardAmount();
+      if (reward.GetRewardType() == type && reward.IsGranted()) amount += reward.RewardAmount();
     }
   }
   return amount;

@@ -14,7 +14,8 @@ void RevealedRewards::ShowFirst(size_t count) {
 int64_t RevealedRewards::WaitingAmount(RewardType type) const {
   int64_t amount = 0;
   for (size_t index = _shown; index < _rewards.size(); ++index) {
-    if (_rewards[index].GetRewardType() == type) amount += _rewards[index].RewardAmount();
+    const Reward& reward = _rewards[index];
+    if (reward.GetRewardType() == type && reward.IsGranted()) amount += reward.RewardAmount();
   }
   return amount;
 }

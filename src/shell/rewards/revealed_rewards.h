@@ -17,12 +17,14 @@ class RevealedRewards {
       : _rewards(std::move(rewards)), _onShown(std::move(onShown)) {}
 
   const std::vector<Reward>& List() const { return _rewards; }
+  // The same rewards once they have been granted, marked where the player could not take one.
+  void SetGranted(std::vector<Reward> granted) { _rewards = std::move(granted); }
 
   // The first `count` have been shown.
   void ShowFirst(size_t count);
   void ShowAll() { ShowFirst(_rewards.size()); }
 
-  // What the purse leaves out until the tiles to come have shown it.
+  // What the purse leaves out until the tiles to come have shown it: what they granted.
   int64_t WaitingAmount(RewardType type) const;
 
  private:

@@ -20,8 +20,9 @@ void RewardsQueue::Start() {
 void RewardsQueue::Add(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
   if (rewards.empty()) return Engine::Log::Information("No rewards");
   // Queued first, so that the purse never shows a grant before its tile.
-  Enqueue(rewards, std::move(onCompleted), delay);
+  const std::shared_ptr<RevealedRewards> revealed = Enqueue(rewards, std::move(onCompleted), delay);
   GameServicesManager::Instance().CollectRewards(rewards);
+  revealed->SetGranted(std::move(rewards));
 }
 
 void RewardsQueue::AddGranted(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
@@ -29,10 +30,12 @@ void RewardsQueue::AddGranted(std::vector<Reward> rewards, Engine::Action onComp
   Enqueue(std::move(rewards), std::move(onCompleted), delay);
 }
 
-void RewardsQueue::Enqueue(std::vector<Reward> rewards, Engine::Action onCompleted, float delay) {
+std::shared_ptr<RevealedRewards> RewardsQueue::Enqueue(std::vector<Reward> rewards,
+                                                       Engine::Action onCompleted, float delay) {
   auto revealed = std::make_shared<RevealedRewards>(std::move(rewards),
                                                     Engine::Guarded(*this, [this] { Revealed.Raise(); }));
-  _waiting.push_back({std::move(revealed), std::move(onCompleted), Engine::Time::Now() + delay});
+  _waiting.push_back({revealed, std::move(onCompleted), Engine::Time::Now() + delay});
+  return revealed;
 }
 
 int64_t RewardsQueue::WaitingAmount(RewardType type) const {

@@ -42,7 +42,8 @@ class RewardsQueue final : public Engine::Component {
   void Start() override;
   void Update() override;
 
-  void Enqueue(std::vector<Reward> rewards, Engine::Action onCompleted, float delay);
+  std::shared_ptr<RevealedRewards> Enqueue(std::vector<Reward> rewards, Engine::Action onCompleted,
+                                           float delay);
   void Show(Request request);
 
   std::deque<Request> _waiting;

@@ -26,7 +26,9 @@ Player::Player(const PlayerDTO& record)
       _currentExperience(record.currentExperience),
       _wasDuringCarModeExploration(record.wasDuringCarModeExploration),
       _lastLocation(record.lastLocation),
-      _quitDate(record.quitDate) {
+      _lastLocationDate(record.lastLocationDate),
+      _quitDate(record.quitDate),
+      _firstVoyageRewards(record.firstVoyageRewards) {
   for (const auto& [type, amount] : record.currencies) {
     _currencies[type] = CurrencyFactory::CreateCurrencyInstance(amount, type);
   }
@@ -35,6 +37,11 @@ Player::Player(const PlayerDTO& record)
 void Player::OnQuit(std::optional<ExplorationMode> mode) {
   _quitDate = DateTime::Now();
   _wasDuringCarModeExploration = mode == ExplorationMode::CarMode;
+}
+
+void Player::SetUserLastLocation(Coordinate location) {
+  _lastLocation = location;
+  _lastLocationDate = DateTime::Now();
 }
 
 bool Player::SetAvatarId(const std::string& avatarId) {

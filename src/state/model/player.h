@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,13 +34,19 @@ class Player {
   bool WasDuringCarModeExploration() const { return _wasDuringCarModeExploration; }
   // (0, 0) until the first fix.
   Coordinate LastLocation() const { return _lastLocation; }
+  // When the last location was last known to be right: unset in a record of an older version.
+  DateTime LastLocationDate() const { return _lastLocationDate; }
   DateTime QuitDate() const { return _quitDate; }
+  // How many islands of the first voyage have given their reward.
+  int FirstVoyageRewards() const { return _firstVoyageRewards; }
 
   // Notes when, and in which mode, the player left the game.
   void OnQuit(std::optional<ExplorationMode> mode);
   // Once the finds of a drive have been credited, so that they are not credited again.
   void ClearCarModeExploration() { _wasDuringCarModeExploration = false; }
-  void SetUserLastLocation(Coordinate location) { _lastLocation = location; }
+  void SetFirstVoyageRewards(int islands) { _firstVoyageRewards = std::max(_firstVoyageRewards, islands); }
+  // Also when it is the same place: it is known again now.
+  void SetUserLastLocation(Coordinate location);
   // False when that is the avatar already.
   bool SetAvatarId(const std::string& avatarId);
 
@@ -66,7 +73,9 @@ class Player {
   OrderedMap<CurrencyType, std::unique_ptr<Currency>> _currencies;
   bool _wasDuringCarModeExploration = false;
   Coordinate _lastLocation;
+  DateTime _lastLocationDate;
   DateTime _quitDate;
+  int _firstVoyageRewards = 0;
 };
 
 }  // namespace Brinehold

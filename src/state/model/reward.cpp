@@ -70,7 +70,7 @@ std::string Reward::GetAmountDescription() const {
 }
 
 bool Reward::IsSameReward(const Reward& other) const {
-  return _rewardType == other._rewardType &&
+  return _rewardType == other._rewardType && _isGranted == other._isGranted &&
          (!_itemPreset || _itemPreset->ItemId == other._itemPreset->ItemId);
 }
 

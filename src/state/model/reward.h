@@ -31,10 +31,16 @@ class Reward {
   // Whether the two differ in nothing but their amounts.
   bool IsSameReward(const Reward& other) const;
 
+  // False once the player has been offered it and could not take it: experience at the highest level. It is
+  // still shown, but the purse waits for nothing.
+  bool IsGranted() const { return _isGranted; }
+  void SetNotGranted() { _isGranted = false; }
+
  private:
   RewardType _rewardType;
   uint32_t _rewardAmount;
   const ItemPreset* _itemPreset = nullptr;
+  bool _isGranted = true;
 };
 
 }  // namespace Brinehold

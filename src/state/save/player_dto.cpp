@@ -14,7 +14,9 @@ PlayerDTO::PlayerDTO(const Player& player, std::string saveVersion)
       currentAvatarId(player.CurrentAvatarId()),
       wasDuringCarModeExploration(player.WasDuringCarModeExploration()),
       lastLocation(player.LastLocation()),
+      lastLocationDate(player.LastLocationDate()),
       quitDate(player.QuitDate()),
+      firstVoyageRewards(player.FirstVoyageRewards()),
       saveVersion(std::move(saveVersion)) {
   for (const auto& [type, currency] : player.Currencies()) currencies[type] = currency->Amount();
 }

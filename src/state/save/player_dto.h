@@ -22,7 +22,9 @@ struct PlayerDTO {
   OrderedMap<CurrencyType, int64_t> currencies;
   bool wasDuringCarModeExploration = false;
   CoordinateDTO lastLocation;
+  DateTime lastLocationDate;  // Unset in the records of older versions.
   DateTime quitDate;
+  int firstVoyageRewards = 0;  // Unset in the records of older versions, which kept it on the device alone.
   std::string saveVersion;
 
   PlayerDTO() = default;
@@ -37,7 +39,9 @@ struct PlayerDTO {
     member("currencies", self.currencies);
     member("was_during_car_mode_exploration", self.wasDuringCarModeExploration);
     member.Required("last_location", self.lastLocation);
+    member.UnlessDefault("last_location_date", self.lastLocationDate);
     member("quit_date", self.quitDate);
+    member.UnlessDefault("first_voyage_rewards", self.firstVoyageRewards);
     member("save_version", self.saveVersion);
   }
 };

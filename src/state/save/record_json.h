@@ -57,6 +57,11 @@ class MemberWriter {
     if (!value.empty()) (*this)(name, value);
   }
 
+  // For a field that older records lack, so that one of them is written again as it was read.
+  void UnlessDefault(std::string_view name, const auto& value) {
+    if (value != std::remove_cvref_t<decltype(value)>{}) (*this)(name, value);
+  }
+
   void Required(std::string_view name, const auto& value) { (*this)(name, value); }
 
  private:
@@ -78,6 +83,7 @@ class MemberReader {
   }
 
   void UnlessEmpty(std::string_view name, auto& value) { (*this)(name, value); }
+  void UnlessDefault(std::string_view name, auto& value) { (*this)(name, value); }
 
   void Required(std::string_view name, auto& value) {
     if (_json[name].IsNull()) throw JsonError(std::string(name) + ": is missing");

@@ -73,28 +73,40 @@ void GameServicesManager::ToggleCarExplorationState() {
 }
 
 bool GameServicesManager::TryReturnToArchipelago(Coordinate lastLocation) {
+  // The map starts from the saved place, which is no new fix: a drive not yet credited waits for one.
   const bool hasHadFix = lastLocation != Coordinate();
-  if (hasHadFix) _playerService->SetUserLastLocation(lastLocation);
+  if (hasHadFix && lastLocation != _playerService->GetPlayer().LastLocation())
+    SetUserLastLocation(lastLocation);
   GetExplorationService().OnReturnedToArchipelago();
   return _storedRewards.empty();
 }
 
+void GameServicesManager::SetUserLastLocation(Coordinate location) {
+  if (!_hasCreditedDrive) return HandleOfflineCarExploration(location);
+  _playerService->SetUserLastLocation(location);
+}
+
 void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordinate) {
+  if (_hasCreditedDrive || !currentCoordinate.IsValid()) return;
+  _hasCreditedDrive = true;
   const Player& player = _playerService->GetPlayer();
   const Coordinate lastLocation = player.LastLocation();
   const bool hadNoFix = lastLocation == Coordinate();
   const bool wasDriving = player.WasDuringCarModeExploration() && !hadNoFix;
-  // Whatever happens now, a later pause in car mode measures from here, and not again from the last run.
-  if (currentCoordinate.IsValid()) _playerService->SetUserLastLocation(currentCoordinate);
+  // The drive ends here, whether the game was left in car mode or not: a later pause in car mode measures
+  // from here, and a drive is measured for no longer than the time since its start was last known.
+  const DateTime driveStart =
+      player.LastLocationDate().IsMinValue() ? player.QuitDate() : player.LastLocationDate();
+  _playerService->SetUserLastLocation(currentCoordinate);
   if (!wasDriving) return;
-  if (!currentCoordinate.IsValid() || !lastLocation.IsValid()) {
+  if (!lastLocation.IsValid()) {
     Log::Warning("Player location invalid: Current Location {current}, Last Location {last}",
                  currentCoordinate.ToString(), lastLocation.ToString());
     return;
   }
 
   const GameConstants& constants = CommonGameAssets::GetGameConstants();
-  const double hoursAway = std::max((DateTime::Now() - player.QuitDate()).TotalHours(), 0.0);
+  const double hoursAway = std::max((DateTime::Now() - driveStart).TotalHours(), 0.0);
   const double drivableMeters = hoursAway * constants.OfflineCarTopSpeedInKmPerHour * 1000;
   const double meters =
       std::min(Coordinate::HaversineDistanceInMeters(lastLocation, currentCoordinate), drivableMeters);
@@ -105,23 +117,34 @@ void GameServicesManager::HandleOfflineCarExploration(Coordinate currentCoordina
   _playerService->ClearCarModeExploration();
 }
 
-void GameServicesManager::CollectReward(const Reward& reward) {
+bool GameServicesManager::CollectReward(const Reward& reward) {
   const uint32_t amount = reward.RewardAmount();
   switch (reward.GetRewardType()) {
     case RewardType::Gold:
-      return _playerService->AddCurrency(CurrencyType::Gold, amount);
+      _playerService->AddCurrency(CurrencyType::Gold, amount);
+      return true;
     case RewardType::PremiumCurrency:
-      return _playerService->AddCurrency(CurrencyType::Gems, amount);
+      _playerService->AddCurrency(CurrencyType::Gems, amount);
+      return true;
     case RewardType::Experience:
-      return _playerService->AddExperience(amount);
+      if (_playerService->HasReachedMaxLevel()) return false;
+      _playerService->AddExperience(amount);
+      return true;
     case RewardType::Item:
       if (const ItemPreset* item = reward.GetItemPreset()) {
         _shipService->AddCargoItem({item, static_cast<int32_t>(amount), item->CalculateDefaultGoldValue()},
                                    RewardSellPriceFactor);
       }
-      return;
+      return true;
   }
   Log::Error("Unknown reward {type}", Enums::GetEnumName(reward.GetRewardType()));
+  return false;
+}
+
+void GameServicesManager::CollectRewards(std::vector<Reward>& rewards) {
+  for (Reward& reward : rewards) {
+    if (!CollectReward(reward)) reward.SetNotGranted();
+  }
 }
 
 void GameServicesManager::OnQuestAccepted(const std::shared_ptr<Quest>& quest) {
@@ -141,10 +164,13 @@ QuestList GameServicesManager::GetCompletedPassengersQuest(std::string_view loca
 
 void GameServicesManager::AutomaticallyCompleteQuestsAndGiveRewards(std::string_view locationId) {
   for (const auto& quest : GetCompletedPassengersQuest(locationId)) {
-    const std::vector<Reward> rewards = quest->CompleteAndGiveRewards();
-    // Stored first, so that the purse leaves them out from the start.
-    _storedRewards = RewardsManager::MergeRewards(std::move(_storedRewards), rewards);
+    std::vector<Reward> rewards = quest->CompleteAndGiveRewards();
+    // Stored first, so that the purse leaves them out from the start, and again with what the player could
+    // not take marked.
+    std::vector<Reward> earlier = _storedRewards;
+    _storedRewards = RewardsManager::MergeRewards(earlier, rewards);
     CollectRewards(rewards);
+    _storedRewards = RewardsManager::MergeRewards(std::move(earlier), rewards);
   }
 }
 

@@ -47,14 +47,17 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   void ToggleCarExplorationState();
   // Ends the run. False when there are stored rewards to show before the hub is loaded.
   bool TryReturnToArchipelago(Coordinate lastLocation);
-  // At the first fix: a player who left the game in car mode finds something for the distance since.
+  // At the first fix of a run: a player who left the game in car mode finds something for the distance since.
+  // Only the first call of a run counts.
   void HandleOfflineCarExploration(Coordinate currentCoordinate);
+  // A fix. The first of a run credits the drive, when the launch itself found no position.
+  void SetUserLastLocation(Coordinate location);
 
-  // Grants it. Goods that do not fit go to the temporary storage.
-  void CollectReward(const Reward& reward);
-  void CollectRewards(const std::vector<Reward>& rewards) {
-    for (const Reward& reward : rewards) CollectReward(reward);
-  }
+  // Grants it, and says whether the player could take it: experience at the highest level is ignored. Goods
+  // that do not fit go to the temporary storage.
+  bool CollectReward(const Reward& reward);
+  // Grants them, and marks those that the player could not take.
+  void CollectRewards(std::vector<Reward>& rewards);
   // What was earned while driving, with rewards of one kind added up. It was granted when it was earned,
   // so that it is saved with the quest that earned it, and waits only to be shown when the car stops.
   const std::vector<Reward>& GetStoredRewards() const { return _storedRewards; }
@@ -110,6 +113,7 @@ class GameServicesManager : public LastingSingleton<GameServicesManager> {
   Engine::Ref<IPurchaseHistory> _purchaseHistory;
   bool _isInitialized = false;
   std::vector<Reward> _storedRewards;
+  bool _hasCreditedDrive = false;  // Once a run, at its first fix.
 };
 
 }  // namespace Brinehold

@@ -68,13 +68,18 @@ int64_t PlayerService::CurrentGems() const {
 
 void PlayerService::SetUserLastLocation(Coordinate location) {
   Player& player = GetPlayer();
-  if (player.LastLocation() == location) return;
+  const bool hasMoved = player.LastLocation() != location;
   player.SetUserLastLocation(location);
-  if (player.WasDuringCarModeExploration()) MarkAsDirty();
+  if (hasMoved && player.WasDuringCarModeExploration()) MarkAsDirty();
 }
 
 void PlayerService::ClearCarModeExploration() {
   GetPlayer().ClearCarModeExploration();
+  MarkAsDirty();
+}
+
+void PlayerService::SetFirstVoyageRewards(int islands) {
+  GetPlayer().SetFirstVoyageRewards(islands);
   MarkAsDirty();
 }
 

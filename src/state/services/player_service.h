@@ -45,6 +45,8 @@ class PlayerService : public SaveableService {
   void SetUserLastLocation(Coordinate location);
   // Once the finds of a drive have been credited, so that they are not credited again.
   void ClearCarModeExploration();
+  // The first `islands` of the first voyage have given their reward.
+  void SetFirstVoyageRewards(int islands);
 
   std::string SaveKey() const override { return "Player"; }
   std::optional<std::string> Save(bool isQuitting) override;
