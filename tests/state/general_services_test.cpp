@@ -11,6 +11,7 @@ namespace {
 
 using namespace Engine;
 using namespace std::chrono_literals;
+using testing::Contains;
 
 struct GeneralServices : testing::Test, TestGame {
   static void PauseAndResume() {
@@ -82,6 +83,13 @@ TEST_F(GeneralServices, MusicStartedWhileSwitchedOffWaitsAndTheAmbienceTakesItsP
   ASSERT_EQ(voices.size(), 1u);
   EXPECT_EQ(voices[0]->Clip, CommonGameAssets::GetSoundsPreset().AmbienceSfx);
   EXPECT_TRUE(voices[0]->Loops);
+}
+
+TEST_F(GeneralServices, EverySoundIsReadyBeforeItIsFirstPlayed) {
+  const SoundsPreset& sounds = CommonGameAssets::GetSoundsPreset();
+  ASSERT_FALSE(sounds.Clips.empty());
+  EXPECT_THAT(sounds.Clips, Contains(sounds.CannonFireSfx));
+  for (const std::string& clip : sounds.Clips) EXPECT_TRUE(World::Get<AudioMixer>().IsLoaded(clip)) << clip;
 }
 
 TEST_F(GeneralServices, AvatarsReachOnlyAnOwnerThatIsStillThere) {

@@ -33,6 +33,11 @@ class AudioMixer : public System {
   void SetVolume(std::string_view group, float decibels);
   float Volume(std::string_view group) const;
 
+  // Reads and decodes a sound ahead of its first play, which would otherwise do so in the frame that plays
+  // it.
+  void Preload(std::string_view clip) { Load(clip); }
+  bool IsLoaded(std::string_view clip) const { return _clips.contains(clip); }
+
   // Empty when the sound cannot be read, which is logged once.
   Ref<Voice> Play(std::string_view clip, std::string_view group, bool loop = false);
   void SetPaused(Voice& voice, bool paused);

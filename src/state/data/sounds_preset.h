@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Brinehold {
 
@@ -37,6 +38,9 @@ struct SoundsPreset {
   std::string CannonReloadSfx;
   std::string AmbienceSfx;
   std::string Music;
+
+  // Every one of the above, so that all can be made ready before they are first played.
+  std::vector<std::string> Clips;
 };
 
 }  // namespace Brinehold

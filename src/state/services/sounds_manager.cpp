@@ -84,7 +84,11 @@ void SoundsManager::Assemble() {
   _sfxAudioSource = GetObject().Add<AudioSource>(SfxVolumeParam);
 }
 
-// The stored switches hold from the first sound on.
-void SoundsManager::Awake() { UnMute(); }
+// The stored switches hold from the first sound on, and every sound is ready before the game needs it: a
+// phone decodes a sound more slowly than a frame lasts.
+void SoundsManager::Awake() {
+  UnMute();
+  for (const std::string& clip : GetSoundsPreset().Clips) World::Get<AudioMixer>().Preload(clip);
+}
 
 }  // namespace Brinehold

@@ -48,37 +48,40 @@ void ReadIslands(const DataNode& root, Catalogue& catalogue) {
 
 void ReadSounds(const DataNode& root, Catalogue& catalogue) {
   SoundsPreset& sounds = catalogue.Sounds;
-  sounds.GetCoinSfx = root["get_coin"].Sound();
-  sounds.RewardRevealSfx = root["reward_reveal"].Sound();
-  sounds.MiniGameStepFail = root["mini_game_step_fail"].Sound();
-  sounds.MiniGameStepSuccess = root["mini_game_step_success"].Sound();
-  sounds.ChestOpenSfx = root["chest_open"].Sound();
-  sounds.ChestCloseSfx = root["chest_close"].Sound();
-  sounds.ChestGemOpenSfx = root["chest_gem_open"].Sound();
-  sounds.GetItemSfx = root["get_item"].Sound();
-  sounds.ButtonClickSfx = root["button_click"].Sound();
-  sounds.MaleDeathSfx = root["male_death"].Sound();
-  sounds.ShipExplodeSfx = root["ship_explode"].Sound();
-  sounds.ShipRepairSfx = root["ship_repair"].Sound();
-  sounds.SwordHitSfx = root["sword_hit"].Sound();
-  sounds.SwordWooshAndHitSfx = root["sword_woosh_and_hit"].Sound();
-  sounds.SwordMissSfx = root["sword_miss"].Sound();
-  sounds.SwordWhooshMissSfx = root["sword_whoosh_miss"].Sound();
-  sounds.ArrowBodyImpactSfx = root["arrow_body_impact"].Sound();
-  sounds.ArrowWoodImpactSfx = root["arrow_wood_impact"].Sound();
-  sounds.ArrowWhooshSfx = root["arrow_whoosh"].Sound();
-  sounds.BowLoadSfx = root["bow_load"].Sound();
-  sounds.BowLoadShootSfx = root["bow_load_shoot"].Sound();
-  sounds.AxeHitSfx = root["axe_hit"].Sound();
-  sounds.AxeThrowSfx = root["axe_throw"].Sound();
-  sounds.BladeHitSfx = root["blade_hit"].Sound();
-  sounds.BladeWhooshSfx = root["blade_whoosh"].Sound();
-  sounds.CannonFireSfx = root["cannon_fire"].Sound();
-  sounds.CannonHitSfx = root["cannon_hit"].Sound();
-  sounds.CannonMissSfx = root["cannon_miss"].Sound();
-  sounds.CannonReloadSfx = root["cannon_reload"].Sound();
-  sounds.AmbienceSfx = root["ambience"].Sound();
-  sounds.Music = root["music"].Sound();
+  const auto sound = [&](const char* key) -> const std::string& {
+    return sounds.Clips.emplace_back(root[key].Sound());
+  };
+  sounds.GetCoinSfx = sound("get_coin");
+  sounds.RewardRevealSfx = sound("reward_reveal");
+  sounds.MiniGameStepFail = sound("mini_game_step_fail");
+  sounds.MiniGameStepSuccess = sound("mini_game_step_success");
+  sounds.ChestOpenSfx = sound("chest_open");
+  sounds.ChestCloseSfx = sound("chest_close");
+  sounds.ChestGemOpenSfx = sound("chest_gem_open");
+  sounds.GetItemSfx = sound("get_item");
+  sounds.ButtonClickSfx = sound("button_click");
+  sounds.MaleDeathSfx = sound("male_death");
+  sounds.ShipExplodeSfx = sound("ship_explode");
+  sounds.ShipRepairSfx = sound("ship_repair");
+  sounds.SwordHitSfx = sound("sword_hit");
+  sounds.SwordWooshAndHitSfx = sound("sword_woosh_and_hit");
+  sounds.SwordMissSfx = sound("sword_miss");
+  sounds.SwordWhooshMissSfx = sound("sword_whoosh_miss");
+  sounds.ArrowBodyImpactSfx = sound("arrow_body_impact");
+  sounds.ArrowWoodImpactSfx = sound("arrow_wood_impact");
+  sounds.ArrowWhooshSfx = sound("arrow_whoosh");
+  sounds.BowLoadSfx = sound("bow_load");
+  sounds.BowLoadShootSfx = sound("bow_load_shoot");
+  sounds.AxeHitSfx = sound("axe_hit");
+  sounds.AxeThrowSfx = sound("axe_throw");
+  sounds.BladeHitSfx = sound("blade_hit");
+  sounds.BladeWhooshSfx = sound("blade_whoosh");
+  sounds.CannonFireSfx = sound("cannon_fire");
+  sounds.CannonHitSfx = sound("cannon_hit");
+  sounds.CannonMissSfx = sound("cannon_miss");
+  sounds.CannonReloadSfx = sound("cannon_reload");
+  sounds.AmbienceSfx = sound("ambience");
+  sounds.Music = sound("music");
 }
 
 }  // namespace Brinehold::Readers
