@@ -16,9 +16,9 @@ struct DroppedObject {
 };
 
 // What the context was last told, so that a call that would change nothing is left out: in a browser each
-// call crosses into the page and is checked there, which costs more than the drawing it asks for.
-// Forgotten at the start of each frame, in case something else spoke to the context in between, and
-// before the dropped objects are deleted, whose names may then be given to new ones.
+// call crosses into the page and is checked there, which costs more than the drawing it asks for. Only this
+// file binds these, so what it knows holds from frame to frame; a deleted object's name is forgotten, since
+// GL may give it to a new one.
 struct Shadow {
   std::optional<Gpu::State> Applied;
   std::optional<unsigned> Program;
@@ -36,19 +36,27 @@ struct ContextState {
 };
 ContextState context;
 
+void Forget(std::optional<unsigned>& known, unsigned name) {
+  if (known == name) known.reset();
+}
+
 void Delete(const DroppedObject& object) {
+  Shadow& known = context.Known;
   switch (object.Kind) {
     case GpuHandle::Kind::Buffer:
       return glDeleteBuffers(1, &object.Name);
     case GpuHandle::Kind::Framebuffer:
       return glDeleteFramebuffers(1, &object.Name);
     case GpuHandle::Kind::Program:
+      Forget(known.Program, object.Name);
       return glDeleteProgram(object.Name);
     case GpuHandle::Kind::Renderbuffer:
       return glDeleteRenderbuffers(1, &object.Name);
     case GpuHandle::Kind::Texture:
+      for (std::optional<unsigned>& texture : known.Textures) Forget(texture, object.Name);
       return glDeleteTextures(1, &object.Name);
     case GpuHandle::Kind::VertexArray:
+      Forget(known.VertexArray, object.Name);
       return glDeleteVertexArrays(1, &object.Name);
   }
 }
@@ -102,7 +110,6 @@ namespace Gpu {
 bool HasContext() { return glGetString(GL_VERSION) != nullptr; }
 
 void BeginFrame() {
-  context.Known = {};
   for (const DroppedObject& object : context.Dropped) Delete(object);
   context.Dropped.clear();
   context.Statistics = {};

@@ -8,15 +8,15 @@ namespace {
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
-std::vector<VertexAttribute> Layout() {
+}  // namespace
+
+std::vector<VertexAttribute> MeshVertexLayout() {
   using Type = VertexAttribute::Type;
   return {{3, Type::Float, offsetof(MeshVertex, Position)},
           {2, Type::Float, offsetof(MeshVertex, Uv)},
           {4, Type::UnitByte, offsetof(MeshVertex, Tint)},
           {1, Type::Float, offsetof(MeshVertex, Part)}};
 }
-
-}  // namespace
 
 PackedColor Pack(Color color) { return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}; }
 
@@ -37,9 +37,11 @@ void Geometry::Clear() {
 }
 
 Mesh::Mesh(Geometry geometry, VertexArray::Usage usage)
-    : _geometry(std::move(geometry)), _array(Layout(), sizeof(MeshVertex), usage) {
+    : _geometry(std::move(geometry)), _usage(usage), _array(MeshVertexLayout(), sizeof(MeshVertex), usage) {
   MeasureParts();
 }
+
+Mesh::~Mesh() { MeshPool::Shared().Remove(_place); }
 
 void Mesh::SetGeometry(const Geometry& geometry) {
   _geometry = geometry;
@@ -48,9 +50,17 @@ void Mesh::SetGeometry(const Geometry& geometry) {
 }
 
 void Mesh::Draw(int instances) {
-  if (std::exchange(_hasChanged, false) || !_array.IsUploaded())
-    _array.Upload(_geometry.Vertices, _geometry.Indices);
-  _array.Draw(0, static_cast<int>(_geometry.Indices.size()), instances);
+  const bool hasChanged = std::exchange(_hasChanged, false);
+  if (_usage == VertexArray::Usage::Changing) {
+    if (hasChanged || !_array.IsUploaded()) _array.Upload(_geometry.Vertices, _geometry.Indices);
+    return _array.Draw(0, static_cast<int>(_geometry.Indices.size()), instances);
+  }
+  MeshPool& pool = MeshPool::Shared();
+  if (hasChanged || !pool.Holds(_place)) {
+    pool.Remove(_place);
+    _place = pool.Add(_geometry);
+  }
+  pool.Draw(_place, instances);
 }
 
 void Mesh::MeasureParts() {

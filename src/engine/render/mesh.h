@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/mesh_pool.h"
 #include "engine/render/vertex_array.h"
 
 namespace Engine {
@@ -19,6 +20,9 @@ struct MeshVertex {
   PackedColor Tint{255, 255, 255, 255};
   float Part = 0;  // The rigid part that carries the vertex; only models have more than one.
 };
+
+// The vertex array's inputs for a MeshVertex.
+std::vector<VertexAttribute> MeshVertexLayout();
 
 struct Geometry {
   // Returns the vertex's index.
@@ -37,6 +41,9 @@ class Mesh {
  public:
   // A mesh whose geometry is set anew every frame is `Changing`.
   explicit Mesh(Geometry geometry = {}, VertexArray::Usage usage = VertexArray::Usage::Lasting);
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+  ~Mesh();
 
   const Geometry& GetGeometry() const { return _geometry; }
   void SetGeometry(const Geometry& geometry);
@@ -53,7 +60,10 @@ class Mesh {
 
   Geometry _geometry;
   std::vector<Bounds> _partBounds;
+  VertexArray::Usage _usage;
+  // A changing mesh has its own vertex array, and a lasting one a place in the shared pool.
   VertexArray _array;
+  MeshPool::Place _place;
   bool _hasChanged = true;
 };
 

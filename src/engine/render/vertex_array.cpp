@@ -20,19 +20,56 @@ void VertexArray::Draw(int firstIndex, int indexCount, int instances) const {
 
 void VertexArray::UploadBytes(const void* vertices, size_t size, std::span<const uint32_t> indices) {
   if (!IsUploaded()) Create();
-  const GLenum usage = _usage == Usage::Lasting ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
   Gpu::BindVertexArray(_array.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), vertices, usage);
+  Fill(GL_ARRAY_BUFFER, vertices, size, _vertexRoom);
   if (_usage == Usage::Changing) {
     if (std::equal(indices.begin(), indices.end(), _uploadedIndices.begin(), _uploadedIndices.end())) return;
     _uploadedIndices.assign(indices.begin(), indices.end());
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size_bytes(), _indexRoom);
+}
+
+void VertexArray::Reserve(size_t vertexBytes, size_t indexCount) {
+  Create();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), nullptr,
+               GL_STATIC_DRAW);
+}
+
+void VertexArray::Write(size_t firstVertexByte, std::span<const std::byte> vertices, size_t firstIndex,
+                        std::span<const uint32_t> indices) {
+  Gpu::BindVertexArray(_array.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+  if (!vertices.empty()) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstVertexByte),
+                    static_cast<GLsizeiptr>(vertices.size()), vertices.data());
+  }
+  if (!indices.empty()) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(firstIndex * sizeof(uint32_t)),
+                    static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
+  }
+}
+
+// Making a buffer's storage anew costs far more in a browser than writing into it, so a changing buffer
+// keeps its storage and only grows, with room to spare. A lasting one is made once, to its size.
+void VertexArray::Fill(unsigned target, const void* bytes, size_t size, size_t& room) const {
+  if (_usage == Usage::Lasting) {
+    glBufferData(target, static_cast<GLsizeiptr>(size), bytes, GL_STATIC_DRAW);
+    room = size;
+    return;
+  }
+  if (size > room) {
+    room = size + size / 2;
+    glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (size > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), bytes);
 }
 
 void VertexArray::Create() {
   _uploadedIndices.clear();
+  _vertexRoom = 0;
+  _indexRoom = 0;
   Gpu::BindVertexArray(_array.Create());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Create());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Create());

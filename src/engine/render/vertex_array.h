@@ -33,11 +33,18 @@ class VertexArray {
     UploadBytes(vertices.data(), vertices.size() * sizeof(Vertex), indices);
   }
 
+  // Storage for geometry that is written in pieces, with undefined contents. The array must be `Lasting`.
+  void Reserve(size_t vertexBytes, size_t indexCount);
+  // Into the storage that Reserve made.
+  void Write(size_t firstVertexByte, std::span<const std::byte> vertices, size_t firstIndex,
+             std::span<const uint32_t> indices);
+
   // One draw call with the program in use, counted in the frame's statistics.
   void Draw(int firstIndex, int indexCount, int instances = 1) const;
 
  private:
   void UploadBytes(const void* vertices, size_t size, std::span<const uint32_t> indices);
+  void Fill(unsigned target, const void* bytes, size_t size, size_t& room) const;
   void Create();
 
   std::vector<VertexAttribute> _attributes;
@@ -48,6 +55,9 @@ class VertexArray {
   GpuHandle _indices{GpuHandle::Kind::Buffer};
   // What the index buffer holds, when it changes: a list of quads mostly asks for the same indices again.
   std::vector<uint32_t> _uploadedIndices;
+  // The bytes that each buffer's storage has room for.
+  size_t _vertexRoom = 0;
+  size_t _indexRoom = 0;
 };
 
 }  // namespace Engine

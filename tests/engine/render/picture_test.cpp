@@ -103,6 +103,46 @@ TEST_F(PictureTest, ATargetTextureIsFilledAgainAfterItsRelease) {
   EXPECT_EQ(ColorAt(preview.TargetTexture->Read(), Vec3(0)), Pack(Colors::Green));
 }
 
+// Meshes share their storage: one that goes makes room for the next, and one too large for what is left makes
+// the storage grow, after which the others are drawn as before.
+TEST_F(PictureTest, MeshesKeepTheirShapesAsOthersComeAndGoAndTheStorageGrows) {
+  Lens.Background = Colors::Clear;
+  AddDisc({20, 0, 20}, 5, Material::Mark(Colors::Red));
+  Object& gone = Spawn<MeshRenderer>(nullptr, std::make_shared<Mesh>(MeshShapes::Ring(3, 6)),
+                                     Material::Mark(Colors::Black))
+                     .GetObject();
+  gone.SetPosition({20, 0, -20});
+  Capture();
+  Destroy(gone);
+  RunFrames();
+  AddDisc({-20, 0, 20}, 5, Material::Mark(Colors::Green));
+  Pixels picture = Capture();
+  EXPECT_EQ(ColorAt(picture, {20, 0, 20}), Pack(Colors::Red));
+  EXPECT_EQ(ColorAt(picture, {-20, 0, 20}), Pack(Colors::Green));
+  EXPECT_EQ(ColorAt(picture, {24.5f, 0, -20}), Pack(Colors::Clear));
+
+  // A square of 512 by 512 vertices, far more than a scene's models have together.
+  constexpr int Across = 512;
+  Geometry square;
+  for (int row = 0; row < Across; ++row) {
+    for (int column = 0; column < Across; ++column) {
+      square.Add({.Position = Vec3(column, 0, -row) * (10.0f / (Across - 1)) - Vec3(5, 0, -5)});
+      if (row > 0 && column > 0) {
+        const auto corner = static_cast<uint32_t>(row * Across + column);
+        square.AddQuad(corner - Across - 1, corner - 1, corner, corner - Across);
+      }
+    }
+  }
+  Spawn<MeshRenderer>(nullptr, std::make_shared<Mesh>(std::move(square)), Material::Mark(Colors::White))
+      .GetObject()
+      .SetPosition({-20, 0, -20});
+  picture = Capture();
+  EXPECT_EQ(ColorAt(picture, {-20, 0, -20}), Pack(Colors::White));
+  EXPECT_EQ(ColorAt(picture, {-23, 0, -17}), Pack(Colors::White));
+  EXPECT_EQ(ColorAt(picture, {20, 0, 20}), Pack(Colors::Red));
+  EXPECT_EQ(ColorAt(picture, {-20, 0, 20}), Pack(Colors::Green));
+}
+
 TEST_F(PictureTest, WithoutAContextItSaysSoOnceAndWithANewOneAllComesBack) {
   Spawn<Water>();
   SpawnModel("ships/sloop");
