@@ -65,15 +65,18 @@ for (const frame of made)
   for (const [name, milliseconds] of frame.inside)
     average.set(name, (average.get(name) ?? 0) + milliseconds / made.length);
 
+const mean = made.reduce((sum, frame) => sum + frame.milliseconds, 0) / made.length;
 const sorted = [...made].sort((a, b) => a.milliseconds - b.milliseconds);
 const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))].milliseconds;
 console.log(`${made.length} frames in ${file}: median ${at(0.5).toFixed(1)} ms, 99th percentile ${at(0.99).toFixed(1)} ms`);
 
 for (const frame of sorted.slice(-Number(frameCount)).reverse()) {
   console.log(`\n${frame.milliseconds.toFixed(1)} ms`);
+  // What wraps the whole frame (the callback and the glue around it) says nothing of why it was slow.
+  const whole = frame.milliseconds - mean;
   const excess = [...frame.inside]
     .map(([name, milliseconds]) => [name, milliseconds - (average.get(name) ?? 0), milliseconds])
-    .filter(([name]) => !name.includes(FRAME))
+    .filter(([name, extra]) => !name.includes(FRAME) && extra < 0.9 * whole)
     .sort((a, b) => b[1] - a[1])
     .slice(0, Number(rowCount));
   for (const [name, extra, milliseconds] of excess)
