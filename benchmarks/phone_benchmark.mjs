@@ -6,7 +6,8 @@
 //
 // With --profile, Chromium's own profile of each scene's measured frames is written to FOLDER/SCENE.cpuprofile,
 // which its developer tools open and benchmarks/profile_top.mjs sums up. A site linked with --profiling-funcs
-// keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site.
+// keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site, and
+// BRINEHOLD_SCENES (say "hub,sea_battle") measures only the scenes that it names.
 // The battles are reached from a save made by the headless game, which the page is given before it starts.
 
 import { execFileSync } from "node:child_process";
@@ -27,6 +28,7 @@ const MEASURED_FRAMES = 1200;
 // Drawing is done in software here, which on a busy machine gives only a few frames a second.
 const MEASURING_MILLISECONDS = 1_200_000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
+const SCENES = process.env.BRINEHOLD_SCENES?.split(",");
 
 // A player who has won the saga's first level, with the crew for the second, which is a land battle.
 const SEED_SCRIPT = `
@@ -104,6 +106,7 @@ function timeFrames() {
 
 // The 99th percentile and the median of the frames' own work while `play` goes on, if it is given.
 async function measureFrames(phone, cdp, scene, play) {
+  if (SCENES && !SCENES.includes(scene)) return undefined;
   console.log(`  frames of the ${scene.replace("_", " ")}`);
   await phone.page.evaluate(() => (window.frameMilliseconds = []));
   if (profileFolder) await cdp.send("Profiler.start");
@@ -204,7 +207,9 @@ async function main() {
   const benchmarks = [
     figure("PhoneDownload", { megabytes: (await downloadBytes()) / 1e6 }),
     figure("PhoneMemory", { megabytes: memory / 2 ** 20 }),
-    ...Object.entries(frames).map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),
+    ...Object.entries(frames)
+      .filter(([, times]) => times)
+      .map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),
   ];
   await writeFile(results, JSON.stringify({ benchmarks }, null, 2));
 }

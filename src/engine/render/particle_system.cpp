@@ -99,8 +99,12 @@ void ParticleSystem::LateUpdate() {
     _elapsed += delta;
     _isPlaying = Style.Loops || _elapsed < Style.Duration;
     _lastPosition = GetObject().Position();
-  } else if (DestroysWhenDone && _hasPlayed && _particles.empty() && !IsAlive()) {
-    Destroy(GetObject());
+  } else if (WhenDone != Done::Stays && _hasPlayed && _particles.empty() && !IsAlive()) {
+    if (WhenDone == Done::Destroys) {
+      Destroy(GetObject());
+    } else {
+      GetObject().SetActive(false);
+    }
   }
 }
 

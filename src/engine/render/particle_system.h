@@ -31,9 +31,13 @@ class ParticleSystem : public Drawable {
 
   void Submit(DrawList& list) override;
 
+  // What becomes of its object once it has played and is no longer alive. A hidden one plays again when it
+  // is shown, with the room for its particles that it had.
+  enum class Done { Stays, Destroys, Hides };
+
   ParticleStyle Style;
   bool PlaysWhenShown = true;
-  bool DestroysWhenDone = false;  // Its object, once it has played and is no longer alive.
+  Done WhenDone = Done::Stays;
 
  private:
   static bool IsAliveUnder(const Object& object);

@@ -1,6 +1,10 @@
 #include "shell/effects/particle_effects.h"
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/world.h"
 
 namespace Brinehold::ParticleEffects {
 namespace {
@@ -100,6 +104,18 @@ ParticleStyle Flowing(ParticleStyle style, float rate) {
   return style;
 }
 
+// The effects that PlayAt has made, each hidden once it is done until it is wanted again: a volley that lands
+// then makes and destroys no objects in the moment that it strikes.
+struct EffectPool : System {
+  std::vector<std::pair<Builder, Ref<ParticleSystem>>> Effects;
+};
+
+void Place(Object& object, Vec3 position, float scale) {
+  object.SetPosition(position);
+  object.SetRotation(NoRotation);
+  object.SetLocalScale(scale);
+}
+
 }  // namespace
 
 ParticleSystem& WaterSplash(Object& object) {
@@ -192,11 +208,21 @@ ParticleSystem& Ripples(Object& object) {
 }
 
 ParticleSystem& PlayAt(Builder effect, Vec3 position, float scale) {
+  auto& pool = World::Get<EffectPool>().Effects;
+  std::erase_if(pool, [](const auto& entry) { return !entry.second; });
+  for (const auto& [builder, system] : pool) {
+    Object& object = system->GetObject();
+    if (builder != effect || object.IsActive()) continue;
+    Place(object, position, scale);
+    object.SetActive(true);
+    return *system;
+  }
+
   Object& object = Object::Create("Effect");
-  object.SetPosition(position);
-  object.SetLocalScale(scale);
+  Place(object, position, scale);
   ParticleSystem& system = effect(object);
-  system.DestroysWhenDone = true;
+  system.WhenDone = ParticleSystem::Done::Hides;
+  pool.emplace_back(effect, system);
   return system;
 }
 

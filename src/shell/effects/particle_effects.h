@@ -22,7 +22,8 @@ Engine::ParticleSystem& Ripples(Engine::Object& object);
 
 using Builder = Engine::ParticleSystem& (*)(Engine::Object&);
 
-// Plays an effect on an object of its own, which removes itself afterwards.
+// Plays an effect on an object of its own, which hides itself afterwards and plays the next effect of its
+// kind, so that a volley of them makes no new objects.
 Engine::ParticleSystem& PlayAt(Builder effect, Engine::Vec3 position, float scale = 1);
 
 }  // namespace Brinehold::ParticleEffects

@@ -12,7 +12,7 @@ TEST_F(ParticleTest, AnEffectRemovesItselfOnlyAfterItsLongestLayer) {
   const Ref<ParticleSystem> flash =
       Spawn<ParticleSystem>(nullptr, ParticleStyle{.Burst = 3, .Lifetime = {0.2f}});
   Spawn<ParticleSystem>(&flash->GetObject(), ParticleStyle{.Rate = 30, .Duration = 1, .Lifetime = {1}});
-  flash->DestroysWhenDone = true;
+  flash->WhenDone = ParticleSystem::Done::Destroys;
   EXPECT_EQ(flash->Duration(), 2);
 
   RunSeconds(1.8);
