@@ -2,8 +2,12 @@
 // memory once every scene has been visited, and a frame's own work with the processor slowed four times.
 // Writes them in the form of Google Benchmark's results, for tools/bench_report.py.
 //
-//   node benchmarks/phone_benchmark.mjs RESULTS.json [--profile FOLDER]
+//   node benchmarks/phone_benchmark.mjs RESULTS.json [--scene SCENE] [--profile FOLDER]
 //
+// With --scene (hub, tutorial, map, saga, land_battle or sea_battle), the game still goes through every
+// scene on its way, but only that one's frames are measured; the download and the memory are measured
+// as ever. Every run has the same seed for all chance, so that the battles' islands and pirates stand
+// where they stood in the run before.
 // With --profile, Chromium's own profile of each scene's measured frames is written to FOLDER/SCENE.cpuprofile,
 // which its developer tools open and benchmarks/profile_top.mjs sums up. A site linked with --profiling-funcs
 // keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site.
@@ -11,9 +15,10 @@
 
 import { execFileSync } from "node:child_process";
 import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { Phone } from "../tests/browser/phone.mjs";
 
@@ -27,6 +32,8 @@ const MEASURED_FRAMES = 1200;
 // Drawing is done in software here, which on a busy machine gives only a few frames a second.
 const MEASURING_MILLISECONDS = 1_200_000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
+const SCENES = ["hub", "tutorial", "map", "saga", "land_battle", "sea_battle"];
+const SEED = 1;
 
 // A player who has won the saga's first level, with the crew for the second, which is a land battle.
 const SEED_SCRIPT = `
@@ -102,9 +109,17 @@ function timeFrames() {
     });
 }
 
-// The 99th percentile and the median of the frames' own work while `play` goes on, if it is given.
+const startedAt = performance.now();
+const elapsed = (since = startedAt) => `${((performance.now() - since) / 1000).toFixed(0)} s`;
+// Other work on the machine slows the frames: a load average near the number of cores spoils the figures.
+const load = () => `load average ${loadavg()[0].toFixed(1)}`;
+
+// The 99th percentile and the median of the frames' own work while `play` goes on, if it is given. Nothing
+// for a scene that this run does not measure.
 async function measureFrames(phone, cdp, scene, play) {
-  console.log(`  frames of the ${scene.replace("_", " ")}`);
+  if (chosenScene && scene !== chosenScene) return undefined;
+  const measuringSince = performance.now();
+  console.log(`  frames of the ${scene.replace("_", " ")}, ${elapsed()} into the run`);
   await phone.page.evaluate(() => (window.frameMilliseconds = []));
   if (profileFolder) await cdp.send("Profiler.start");
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
@@ -122,6 +137,7 @@ async function measureFrames(phone, cdp, scene, play) {
   }
   const times = (await phone.page.evaluate(() => window.frameMilliseconds)).sort((a, b) => a - b);
   const at = (share) => times[Math.min(times.length - 1, Math.floor(times.length * share))];
+  console.log(`    ${times.length} frames in ${elapsed(measuringSince)}, ${load()}`);
   return { p99_ms: at(0.99), median_ms: at(0.5) };
 }
 
@@ -141,7 +157,7 @@ async function visitEveryScene(phone) {
     await cdp.send("Profiler.setSamplingInterval", { interval: PROFILE_SAMPLE_MICROSECONDS });
   }
   const frames = {};
-  await phone.launch("demo");
+  await phone.launch(`demo&seed=${SEED}`);
   await phone.frames(10);
   if (await phone.page.evaluate(() => brinehold.isThere("@AllowButton"))) await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
@@ -183,11 +199,20 @@ async function visitEveryScene(phone) {
   return frames;
 }
 
-let profileFolder;
+let profileFolder, chosenScene;
 
 async function main() {
-  const [results, option, folder] = process.argv.slice(2);
-  if (option === "--profile") await mkdir((profileFolder = folder), { recursive: true });
+  const { values, positionals } = parseArgs({
+    options: { scene: { type: "string" }, profile: { type: "string" } },
+    allowPositionals: true,
+  });
+  const [results] = positionals;
+  if (positionals.length !== 1 || (values.scene && !SCENES.includes(values.scene))) {
+    console.error(`Usage: phone_benchmark.mjs RESULTS.json [--scene ${SCENES.join("|")}] [--profile FOLDER]`);
+    process.exit(2);
+  }
+  chosenScene = values.scene;
+  if (values.profile) await mkdir((profileFolder = values.profile), { recursive: true });
   const save = await makeSave();
   const cleanups = [];
   const phone = await Phone.open({ after: (work) => cleanups.push(work) });
@@ -204,9 +229,12 @@ async function main() {
   const benchmarks = [
     figure("PhoneDownload", { megabytes: (await downloadBytes()) / 1e6 }),
     figure("PhoneMemory", { megabytes: memory / 2 ** 20 }),
-    ...Object.entries(frames).map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),
+    ...Object.entries(frames)
+      .filter(([, times]) => times)
+      .map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),
   ];
   await writeFile(results, JSON.stringify({ benchmarks }, null, 2));
+  console.log(`  the whole run took ${elapsed()}, ${load()}`);
 }
 
 await main();
