@@ -4,10 +4,10 @@
 //
 //   node benchmarks/phone_benchmark.mjs RESULTS.json [--scene SCENE] [--profile FOLDER]
 //
-// With --scene (hub, tutorial, map, saga, land_battle or sea_battle), the game still goes through every
-// scene on its way, but only that one's frames are measured; the download and the memory are measured
-// as ever. Every run has the same seed for all chance, so that the battles' islands and pirates stand
-// where they stood in the run before.
+// With --scene (hub, tutorial, map, saga, land_battle or sea_battle), the game goes through the scenes
+// before that one without measuring them, measures its frames and the download, and stops: the memory
+// is measured only by a full run. Every run has the same seed for all chance, so that the battles'
+// islands and pirates stand where they stood in the run before.
 // With --profile, Chromium's own profile of each scene's measured frames is written to FOLDER/SCENE.cpuprofile,
 // which its developer tools open and benchmarks/profile_top.mjs sums up. A site linked with --profiling-funcs
 // keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site.
@@ -164,12 +164,14 @@ async function visitEveryScene(phone) {
   await phone.expectScene(1);
   await phone.frames(60);
   frames.hub = await measureFrames(phone, cdp, "hub");
+  if (frames[chosenScene]) return frames;
 
   await phone.setSailOnFoot();
   await phone.tap('"Got it!"');
   await phone.expectScene(6);
   await phone.frames(30);
   frames.tutorial = await measureFrames(phone, cdp, "tutorial");
+  if (frames[chosenScene]) return frames;
   await phone.sailTheTutorial();
 
   await phone.setSailOnFoot();
@@ -177,6 +179,7 @@ async function visitEveryScene(phone) {
   await phone.expectScene(2);
   await phone.frames(60);
   frames.map = await measureFrames(phone, cdp, "map");
+  if (frames[chosenScene]) return frames;
   await phone.tap("@BottomBar/ArchipelagoButton");
   await phone.expectScene(1);
 
@@ -184,11 +187,13 @@ async function visitEveryScene(phone) {
   await phone.expectScene(3);
   await phone.frames(30);
   frames.saga = await measureFrames(phone, cdp, "saga");
+  if (frames[chosenScene]) return frames;
   await phone.tap("@Level2/LevelButton");
   await phone.tap('"Launch"');
   await phone.expectScene(5);
   await phone.frames(30);
   frames.land_battle = await measureFrames(phone, cdp, "land_battle");
+  if (frames[chosenScene]) return frames;
   await phone.tap("@CompleteMissionButton");
   await phone.tap("@ReturnButton");
   await phone.expectScene(3);
@@ -222,13 +227,13 @@ async function main() {
   await phone.page.addInitScript(timeFrames);
 
   const frames = await visitEveryScene(phone);
-  const memory = await phone.page.evaluate(() => brinehold.HEAP8.buffer.byteLength);
+  const memory = chosenScene ? undefined : await phone.page.evaluate(() => brinehold.HEAP8.buffer.byteLength);
   for (const cleanup of cleanups) await cleanup();
 
   const figure = (name, counters) => ({ name, real_time: 0, time_unit: "ms", ...counters });
   const benchmarks = [
     figure("PhoneDownload", { megabytes: (await downloadBytes()) / 1e6 }),
-    figure("PhoneMemory", { megabytes: memory / 2 ** 20 }),
+    ...(memory ? [figure("PhoneMemory", { megabytes: memory / 2 ** 20 })] : []),
     ...Object.entries(frames)
       .filter(([, times]) => times)
       .map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),

@@ -187,7 +187,7 @@ test("a reminder is a notification of the browser while the page lives", async (
   await waitUntil(async () => (await shownCount()) === 0);
 });
 
-test("the music and the effects play in the page's audio graph, which leaves no timer running on the page", async (t) => {
+test("the music and the effects play in the page's audio graph, with no timer on the page", async (t) => {
   const phone = await Phone.open(t);
   await phone.page.addInitScript(() => {
     window.started = [];
