@@ -4,9 +4,8 @@
 //
 //   node benchmarks/phone_benchmark.mjs RESULTS.json [--scene SCENE] [--profile FOLDER]
 //
-// With --scene (hub, tutorial, map, saga, land_battle or sea_battle), the game goes through the scenes
-// before that one without measuring them, measures its frames and the download, and stops: the memory
-// is measured only by a full run. Every run has the same seed for all chance, so that the battles'
+// With --scene (hub, tutorial, map, saga, land_battle or sea_battle), the game goes the shortest way to
+// that scene, measures its frames and the download, and stops: the memory is measured only by a full run. Every run has the same seed for all chance, so that the battles'
 // islands and pirates stand where they stood in the run before.
 // With --profile, Chromium's own profile of each scene's measured frames is written to FOLDER/SCENE.cpuprofile,
 // which its developer tools open and benchmarks/profile_top.mjs sums up. A site linked with --profiling-funcs
@@ -166,37 +165,42 @@ async function visitEveryScene(phone) {
   frames.hub = await measureFrames(phone, cdp, "hub");
   if (frames[chosenScene]) return frames;
 
-  await phone.setSailOnFoot();
-  await phone.tap('"Got it!"');
-  await phone.expectScene(6);
-  await phone.frames(30);
-  frames.tutorial = await measureFrames(phone, cdp, "tutorial");
-  if (frames[chosenScene]) return frames;
-  await phone.sailTheTutorial();
+  // The saga's islands are open before the first voyage, so a run of the saga or a battle alone sails none.
+  if (!chosenScene || ["tutorial", "map"].includes(chosenScene)) {
+    await phone.setSailOnFoot();
+    await phone.tap('"Got it!"');
+    await phone.expectScene(6);
+    await phone.frames(30);
+    frames.tutorial = await measureFrames(phone, cdp, "tutorial");
+    if (frames[chosenScene]) return frames;
+    await phone.sailTheTutorial();
 
-  await phone.setSailOnFoot();
-  await phone.tap('"Got it!"');
-  await phone.expectScene(2);
-  await phone.frames(60);
-  frames.map = await measureFrames(phone, cdp, "map");
-  if (frames[chosenScene]) return frames;
-  await phone.tap("@BottomBar/ArchipelagoButton");
-  await phone.expectScene(1);
+    await phone.setSailOnFoot();
+    await phone.tap('"Got it!"');
+    await phone.expectScene(2);
+    await phone.frames(60);
+    frames.map = await measureFrames(phone, cdp, "map");
+    if (frames[chosenScene]) return frames;
+    await phone.tap("@BottomBar/ArchipelagoButton");
+    await phone.expectScene(1);
+  }
 
   await phone.tap("@SagaIsland1");
   await phone.expectScene(3);
   await phone.frames(30);
   frames.saga = await measureFrames(phone, cdp, "saga");
   if (frames[chosenScene]) return frames;
-  await phone.tap("@Level2/LevelButton");
-  await phone.tap('"Launch"');
-  await phone.expectScene(5);
-  await phone.frames(30);
-  frames.land_battle = await measureFrames(phone, cdp, "land_battle");
-  if (frames[chosenScene]) return frames;
-  await phone.tap("@CompleteMissionButton");
-  await phone.tap("@ReturnButton");
-  await phone.expectScene(3);
+  if (chosenScene !== "sea_battle") {
+    await phone.tap("@Level2/LevelButton");
+    await phone.tap('"Launch"');
+    await phone.expectScene(5);
+    await phone.frames(30);
+    frames.land_battle = await measureFrames(phone, cdp, "land_battle");
+    if (frames[chosenScene]) return frames;
+    await phone.tap("@CompleteMissionButton");
+    await phone.tap("@ReturnButton");
+    await phone.expectScene(3);
+  }
 
   await phone.launchFirstSeaBattle();
   await phone.frames(30);
