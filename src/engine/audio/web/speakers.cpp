@@ -47,9 +47,11 @@ EM_JS(unsigned, OpenPageChannel, (unsigned buffer, int loop), {
   const gain = speakers.context.createGain();
   gain.connect(speakers.context.destination);
   const id = speakers.nextChannel++;
+  const channel = { buffer: speakers.buffers[buffer], loop: loop !== 0, gain: gain, node: null, startedAt: 0 };
   // Where it was paused, in seconds of its sound, and whether a sound that does not loop has played out.
-  const channel = { buffer: speakers.buffers[buffer], loop: loop !== 0, gain, node: null, startedAt: 0 };
-  speakers.channels.set(id, { ...channel, offset: 0, isOver: false });
+  channel.offset = 0;
+  channel.isOver = false;
+  speakers.channels.set(id, channel);
   return id;
 });
 
