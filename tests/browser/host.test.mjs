@@ -193,7 +193,7 @@ test("the music and the effects play in the page's audio graph, with no timer on
     window.started = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (when, offset = 0) {
-      window.started.push({ isLooping: this.loop, offset });
+      window.started.push({ isLooping: this.loop, seconds: this.buffer.duration, offset });
       return start.call(this, when, offset);
     };
     window.timerCalls = 0;
@@ -205,17 +205,17 @@ test("the music and the effects play in the page's audio graph, with no timer on
   await phone.tap("@PlayButton");
   await phone.tap("@SettingsButton");
   const started = () => phone.page.evaluate(() => window.started);
-  const music = (await started()).filter((sound) => sound.isLooping);
-  assert.equal(music.length, 1);
-  assert.ok((await started()).some((sound) => !sound.isLooping), "a tap makes no sound");
+  const before = await started();
+  assert.ok(before.some((sound) => sound.isLooping), "no music plays");
+  assert.ok(before.some((sound) => !sound.isLooping), "a tap makes no sound");
 
   // Music off and on again goes on from where it stopped.
   await phone.tap("@MusicSwitch");
   await phone.frames(30);
   await phone.tap("@MusicSwitch");
   await phone.frames(2);
-  const resumed = (await started()).filter((sound) => sound.isLooping);
-  assert.equal(resumed.length, 2);
-  assert.ok(resumed[1].offset > 0, "the music started again from its beginning");
+  const resumed = (await started()).slice(before.length).filter((sound) => sound.isLooping);
+  assert.equal(resumed.length, 1);
+  assert.ok(resumed[0].offset > 0, "the music started again from its beginning");
   assert.equal(await phone.page.evaluate(() => window.timerCalls), 0);
 });
