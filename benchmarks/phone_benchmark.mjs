@@ -2,19 +2,23 @@
 // memory once every scene has been visited, and a frame's own work with the processor slowed four times.
 // Writes them in the form of Google Benchmark's results, for tools/bench_report.py.
 //
-//   node benchmarks/phone_benchmark.mjs RESULTS.json [--profile FOLDER]
+//   node benchmarks/phone_benchmark.mjs RESULTS.json [--scene SCENE] [--profile FOLDER]
 //
+// With --scene (hub, tutorial, map, saga, land_battle or sea_battle), the game goes the shortest way to
+// that scene, measures its frames and the download, and stops: the memory is measured only by a full run.
+// Every run has the same seed for all chance, so that the battles' islands and pirates stand where they stood
+// in the run before.
 // With --profile, Chromium's own profile of each scene's measured frames is written to FOLDER/SCENE.cpuprofile,
 // which its developer tools open and benchmarks/profile_top.mjs sums up. A site linked with --profiling-funcs
-// keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site, and
-// BRINEHOLD_SCENES (say "hub,sea_battle") measures only the scenes that it names.
+// keeps the program's names in it. BRINEHOLD_SITE serves another built site than build/web/site.
 // The battles are reached from a save made by the headless game, which the page is given before it starts.
 
 import { execFileSync } from "node:child_process";
 import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { Phone } from "../tests/browser/phone.mjs";
 
@@ -28,7 +32,8 @@ const MEASURED_FRAMES = 1200;
 // Drawing is done in software here, which on a busy machine gives only a few frames a second.
 const MEASURING_MILLISECONDS = 1_200_000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
-const SCENES = process.env.BRINEHOLD_SCENES?.split(",");
+const SCENES = ["hub", "tutorial", "map", "saga", "land_battle", "sea_battle"];
+const SEED = 1;
 
 // A player who has won the saga's first level, with the crew for the second, which is a land battle.
 const SEED_SCRIPT = `
@@ -104,10 +109,17 @@ function timeFrames() {
     });
 }
 
-// The 99th percentile and the median of the frames' own work while `play` goes on, if it is given.
+const startedAt = performance.now();
+const elapsed = (since = startedAt) => `${((performance.now() - since) / 1000).toFixed(0)} s`;
+// Other work on the machine slows the frames: a load average near the number of cores spoils the figures.
+const load = () => `load average ${loadavg()[0].toFixed(1)}`;
+
+// The 99th percentile and the median of the frames' own work while `play` goes on, if it is given. Nothing
+// for a scene that this run does not measure.
 async function measureFrames(phone, cdp, scene, play) {
-  if (SCENES && !SCENES.includes(scene)) return undefined;
-  console.log(`  frames of the ${scene.replace("_", " ")}`);
+  if (chosenScene && scene !== chosenScene) return undefined;
+  const measuringSince = performance.now();
+  console.log(`  frames of the ${scene.replace("_", " ")}, ${elapsed()} into the run`);
   await phone.page.evaluate(() => (window.frameMilliseconds = []));
   if (profileFolder) await cdp.send("Profiler.start");
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
@@ -125,6 +137,7 @@ async function measureFrames(phone, cdp, scene, play) {
   }
   const times = (await phone.page.evaluate(() => window.frameMilliseconds)).sort((a, b) => a - b);
   const at = (share) => times[Math.min(times.length - 1, Math.floor(times.length * share))];
+  console.log(`    ${times.length} frames in ${elapsed(measuringSince)}, ${load()}`);
   return { p99_ms: at(0.99), median_ms: at(0.5) };
 }
 
@@ -144,41 +157,51 @@ async function visitEveryScene(phone) {
     await cdp.send("Profiler.setSamplingInterval", { interval: PROFILE_SAMPLE_MICROSECONDS });
   }
   const frames = {};
-  await phone.launch("demo");
+  await phone.launch(`demo&seed=${SEED}`);
   await phone.frames(10);
   if (await phone.page.evaluate(() => brinehold.isThere("@AllowButton"))) await phone.tap("@AllowButton");
   await phone.tap("@PlayButton");
   await phone.expectScene(1);
   await phone.frames(60);
   frames.hub = await measureFrames(phone, cdp, "hub");
+  if (frames[chosenScene]) return frames;
 
-  await phone.setSailOnFoot();
-  await phone.tap('"Got it!"');
-  await phone.expectScene(6);
-  await phone.frames(30);
-  frames.tutorial = await measureFrames(phone, cdp, "tutorial");
-  await phone.sailTheTutorial();
+  // The saga's islands are open before the first voyage, so a run of the saga or a battle alone sails none.
+  if (!chosenScene || ["tutorial", "map"].includes(chosenScene)) {
+    await phone.setSailOnFoot();
+    await phone.tap('"Got it!"');
+    await phone.expectScene(6);
+    await phone.frames(30);
+    frames.tutorial = await measureFrames(phone, cdp, "tutorial");
+    if (frames[chosenScene]) return frames;
+    await phone.sailTheTutorial();
 
-  await phone.setSailOnFoot();
-  await phone.tap('"Got it!"');
-  await phone.expectScene(2);
-  await phone.frames(60);
-  frames.map = await measureFrames(phone, cdp, "map");
-  await phone.tap("@BottomBar/ArchipelagoButton");
-  await phone.expectScene(1);
+    await phone.setSailOnFoot();
+    await phone.tap('"Got it!"');
+    await phone.expectScene(2);
+    await phone.frames(60);
+    frames.map = await measureFrames(phone, cdp, "map");
+    if (frames[chosenScene]) return frames;
+    await phone.tap("@BottomBar/ArchipelagoButton");
+    await phone.expectScene(1);
+  }
 
   await phone.tap("@SagaIsland1");
   await phone.expectScene(3);
   await phone.frames(30);
   frames.saga = await measureFrames(phone, cdp, "saga");
-  await phone.tap("@Level2/LevelButton");
-  await phone.tap('"Launch"');
-  await phone.expectScene(5);
-  await phone.frames(30);
-  frames.land_battle = await measureFrames(phone, cdp, "land_battle");
-  await phone.tap("@CompleteMissionButton");
-  await phone.tap("@ReturnButton");
-  await phone.expectScene(3);
+  if (frames[chosenScene]) return frames;
+  if (chosenScene !== "sea_battle") {
+    await phone.tap("@Level2/LevelButton");
+    await phone.tap('"Launch"');
+    await phone.expectScene(5);
+    await phone.frames(30);
+    frames.land_battle = await measureFrames(phone, cdp, "land_battle");
+    if (frames[chosenScene]) return frames;
+    await phone.tap("@CompleteMissionButton");
+    await phone.tap("@ReturnButton");
+    await phone.expectScene(3);
+  }
 
   await phone.launchFirstSeaBattle();
   await phone.frames(30);
@@ -186,11 +209,20 @@ async function visitEveryScene(phone) {
   return frames;
 }
 
-let profileFolder;
+let profileFolder, chosenScene;
 
 async function main() {
-  const [results, option, folder] = process.argv.slice(2);
-  if (option === "--profile") await mkdir((profileFolder = folder), { recursive: true });
+  const { values, positionals } = parseArgs({
+    options: { scene: { type: "string" }, profile: { type: "string" } },
+    allowPositionals: true,
+  });
+  const [results] = positionals;
+  if (positionals.length !== 1 || (values.scene && !SCENES.includes(values.scene))) {
+    console.error(`Usage: phone_benchmark.mjs RESULTS.json [--scene ${SCENES.join("|")}] [--profile FOLDER]`);
+    process.exit(2);
+  }
+  chosenScene = values.scene;
+  if (values.profile) await mkdir((profileFolder = values.profile), { recursive: true });
   const save = await makeSave();
   const cleanups = [];
   const phone = await Phone.open({ after: (work) => cleanups.push(work) });
@@ -200,18 +232,19 @@ async function main() {
   await phone.page.addInitScript(timeFrames);
 
   const frames = await visitEveryScene(phone);
-  const memory = await phone.page.evaluate(() => brinehold.HEAP8.buffer.byteLength);
+  const memory = chosenScene ? undefined : await phone.page.evaluate(() => brinehold.HEAP8.buffer.byteLength);
   for (const cleanup of cleanups) await cleanup();
 
   const figure = (name, counters) => ({ name, real_time: 0, time_unit: "ms", ...counters });
   const benchmarks = [
     figure("PhoneDownload", { megabytes: (await downloadBytes()) / 1e6 }),
-    figure("PhoneMemory", { megabytes: memory / 2 ** 20 }),
+    ...(memory ? [figure("PhoneMemory", { megabytes: memory / 2 ** 20 })] : []),
     ...Object.entries(frames)
       .filter(([, times]) => times)
       .map(([scene, times]) => figure(`PhoneFrame/${scene}`, times)),
   ];
   await writeFile(results, JSON.stringify({ benchmarks }, null, 2));
+  console.log(`  the whole run took ${elapsed()}, ${load()}`);
 }
 
 await main();

@@ -21,4 +21,4 @@ target_compile_definitions(Brinehold::Format INTERFACE FMT_HEADER_ONLY)
 add_library(Brinehold::Crypto INTERFACE IMPORTED)
 target_link_libraries(Brinehold::Crypto INTERFACE mbedcrypto)
 
-set(BRINEHOLD_ENGINE_LIBRARIES BulletDynamics BulletCollision LinearMath openal)
+set(BRINEHOLD_ENGINE_LIBRARIES BulletDynamics BulletCollision LinearMath)

@@ -193,3 +193,36 @@ test("a reminder is a notification of the browser while the page lives, even bef
   await phone.page.evaluate(() => brinehold.page.notifications.cancelAll());
   await waitUntil(async () => (await shownCount()) === 0);
 });
+
+test("the music and the effects play in the page's audio graph, with no timer on the page", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.page.addInitScript(() => {
+    window.started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when, offset = 0) {
+      window.started.push({ isLooping: this.loop, seconds: this.buffer.duration, offset });
+      return start.call(this, when, offset);
+    };
+    window.timerCalls = 0;
+    const every = window.setInterval;
+    window.setInterval = (work, ...rest) => every((...given) => (++window.timerCalls, work(...given)), ...rest);
+  });
+  await phone.launch();
+  await phone.tap("@AllowButton");
+  await phone.tap("@PlayButton");
+  await phone.tap("@SettingsButton");
+  const started = () => phone.page.evaluate(() => window.started);
+  const before = await started();
+  assert.ok(before.some((sound) => sound.isLooping), "no music plays");
+  assert.ok(before.some((sound) => !sound.isLooping), "a tap makes no sound");
+
+  // Music off and on again goes on from where it stopped.
+  await phone.tap("@MusicSwitch");
+  await phone.frames(30);
+  await phone.tap("@MusicSwitch");
+  await phone.frames(2);
+  const resumed = (await started()).slice(before.length).filter((sound) => sound.isLooping);
+  assert.equal(resumed.length, 1);
+  assert.ok(resumed[0].offset > 0, "the music started again from its beginning");
+  assert.equal(await phone.page.evaluate(() => window.timerCalls), 0);
+});

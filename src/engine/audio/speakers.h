@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The OpenAL device behind the mixer.
+// The sound device behind the mixer: OpenAL on a desktop, the page's audio graph in a browser.
 class Speakers {
  public:
   // Nothing when there is no audio device.

@@ -8,6 +8,7 @@
 #include "hosts/common/host_error.h"
 #include "hosts/common/settings.h"
 #include "hosts/common/system_parts.h"
+#include "hosts/simulated/simulated_parts.h"
 #include "hosts/web/web_parts.h"
 #include "platform/file_preferences.h"
 #include "platform/folder_bundle.h"
@@ -28,6 +29,14 @@ void CreateContext() {
   emscripten_webgl_make_context_current(context);
 }
 
+// A page that is inspected may be given a seed for all chance, so that its measurements replay the same
+// islands and pirates; any other page draws on the system's randomness.
+std::optional<uint64_t> PageSeed() {
+  const JsValue seed = Page()["seed"];
+  if (!seed.isString()) return std::nullopt;
+  return std::stoull(seed.as<std::string>());
+}
+
 NetworkChoice LiveNetwork() {
   const auto settings = Settings::Parse(Page()["settings"].as<std::string>(), "settings.json");
   return {std::make_unique<WebHttp>(), std::make_unique<WebReachability>(), settings.Servers};
@@ -38,6 +47,7 @@ class WebHost {
   WebHost() {
     CreateContext();
     _screen.Fit();
+    if (_seed) _seededEntropy.Seed(*_seed);
     if (_isDemo) _helm.emplace(_steered, DemoTown::Centre);
     _app.emplace(_device, AppOptions{.Helm = _helm ? &*_helm : nullptr});
   }
@@ -77,7 +87,9 @@ class WebHost {
   const bool _isDemo = Page()["isDemo"].as<bool>();
   WebLog _log;
   SystemClock _clock;
-  SystemEntropy _entropy;
+  const std::optional<uint64_t> _seed = PageSeed();
+  SystemEntropy _systemEntropy;
+  Engine::SeededEntropy _seededEntropy;
   WebFiles _files;
   Engine::FolderBundle _bundle{Page()["assetFolder"].as<std::string>()};
   Engine::FilePreferences _preferences{_files, _log};
@@ -90,7 +102,7 @@ class WebHost {
   WebNotifications _notifications{_clock};
   WebHaptics _haptics;
   Engine::Device _device{_clock,
-                         _entropy,
+                         _seed ? static_cast<Engine::IEntropy&>(_seededEntropy) : _systemEntropy,
                          _files,
                          _bundle,
                          _preferences,

@@ -89,6 +89,7 @@ async function start() {
     assetFolder: "/assets",
     settings,
     isDemo: query.has("demo"),
+    seed: query.has("inspect") && /^\d{1,18}$/.test(query.get("seed") ?? "") ? query.get("seed") : null,
     started: cover.hide,
     stop,
   };
