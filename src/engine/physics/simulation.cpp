@@ -79,6 +79,7 @@ Simulation::~Simulation() = default;
 
 void Simulation::Add(Collider& collider) {
   _bodies.push_back(std::make_unique<Body>(_bullet->Dynamics, collider, _nextSerial++));
+  NoticeDrivers();
 }
 
 void Simulation::Remove(Collider& collider) {
@@ -159,7 +160,7 @@ void Simulation::Update() {
 }
 
 void Simulation::FollowObjects() {
-  for (const auto& body : _bodies) body->FollowObject();
+  for (const auto& body : _bodies) body->FollowObject(_driversVersion);
 }
 
 void Simulation::GatherContacts() {
