@@ -29,6 +29,19 @@ struct Dispatcher : btCollisionDispatcher {
   bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
 };
 
+// Leaves out the colliders of other layers before their shapes are tested.
+struct RayResult : btCollisionWorld::AllHitsRayResultCallback {
+  RayResult(const btVector3& from, const btVector3& to, LayerMask layers)
+      : AllHitsRayResultCallback(from, to), Layers(layers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Body& body = Body::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return (Layers & MaskOf(body.Layer())) && AllHitsRayResultCallback::needsCollision(proxy);
+  }
+
+  LayerMask Layers;
+};
+
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                            const btCollisionObjectWrapper* second, int, int) override {
@@ -69,6 +82,9 @@ struct Simulation::Bullet {
 Simulation::Simulation() : _bullet(std::make_unique<Bullet>()) {
   _bullet->Dynamics.setGravity({0, 0, 0});
   _bullet->Dynamics.setForceUpdateAllAabbs(false);
+  // A moved body looks for the bodies it now meets at the next step, not each time it is moved: a query moves
+  // many, and needs no pairs.
+  _bullet->Broadphase.m_deferedcollide = true;
   // Overlapping bodies are moved apart without being given speed, so nothing rebounds.
   _bullet->Dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   _bullet->Dynamics.getPairCache()->setOverlapFilterCallback(&_bullet->Filter);
@@ -106,13 +122,13 @@ void Simulation::IgnoreLayers(int first, int second, bool ignore) {
 
 std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
   FollowObjects();
-  btCollisionWorld::AllHitsRayResultCallback result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance))};
+  RayResult result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance)), layers};
   _bullet->Dynamics.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
 
   std::vector<RaycastHit> hits;
   for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
     const Body& body = Body::Of(result.m_collisionObjects[i]);
-    if (!(layers & MaskOf(body.Layer())) || Holds(body.GetCollider(), ray.Origin)) continue;
+    if (Holds(body.GetCollider(), ray.Origin)) continue;
     hits.push_back({body.GetCollider(), FromBullet(result.m_hitPointWorld[i]),
                     FromBullet(result.m_hitNormalWorld[i]), result.m_hitFractions[i] * maxDistance});
   }
