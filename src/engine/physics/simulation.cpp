@@ -29,20 +29,30 @@ struct Dispatcher : btCollisionDispatcher {
   bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
 };
 
-// Leaves out the colliders of other layers before their shapes are tested.
+// Whether a collider is on one of the layers that a query asks for, so that no other has its shape tested.
+bool IsAsked(const btBroadphaseProxy* proxy, LayerMask layers) {
+  const Body& body = Body::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return (layers & MaskOf(body.Layer())) != 0;
+}
+
 struct RayResult : btCollisionWorld::AllHitsRayResultCallback {
   RayResult(const btVector3& from, const btVector3& to, LayerMask layers)
       : AllHitsRayResultCallback(from, to), Layers(layers) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Body& body = Body::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return (Layers & MaskOf(body.Layer())) && AllHitsRayResultCallback::needsCollision(proxy);
+    return IsAsked(proxy, Layers) && AllHitsRayResultCallback::needsCollision(proxy);
   }
 
   LayerMask Layers;
 };
 
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
+  explicit OverlapResult(LayerMask layers) : Layers(layers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return IsAsked(proxy, Layers) && ContactResultCallback::needsCollision(proxy);
+  }
+
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                            const btCollisionObjectWrapper* second, int, int) override {
     // The probe is the one without a body.
@@ -52,6 +62,7 @@ struct OverlapResult : btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
+  LayerMask Layers;
   std::map<uint64_t, Body*> Found;
 };
 
@@ -143,13 +154,11 @@ std::vector<Ref<Collider>> Simulation::Overlap(Vec3 center, float radius, LayerM
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.getWorldTransform().setOrigin(ToBullet(center));
-  OverlapResult result;
+  OverlapResult result{layers};
   _bullet->Dynamics.contactTest(&probe, result);
 
   std::vector<Ref<Collider>> colliders;
-  for (const auto& [serial, body] : result.Found) {
-    if (layers & MaskOf(body->Layer())) colliders.emplace_back(body->GetCollider());
-  }
+  for (const auto& [serial, body] : result.Found) colliders.emplace_back(body->GetCollider());
   return colliders;
 }
 
