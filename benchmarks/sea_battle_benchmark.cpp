@@ -7,13 +7,17 @@
 #include "allocation_counter.h"
 #include "app/scenes/scenes.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/picking.h"
 #include "load_scene.h"
 #include "missions/sea/hud/sea_battle_tutorial.h"
 #include "missions/sea/sea_battle_manager.h"
 #include "missions/sea/ships/mini_game_enemy_ship.h"
 #include "missions/sea/ships/mini_game_player_ship.h"
 #include "missions/sea/ships/ship_cannons.h"
+#include "missions/sea/ships/ship_controls.h"
 #include "run_frame.h"
+#include "shell/online/house/house_consent.h"
 #include "state/util/scene_index.h"
 
 namespace Benchmarks {
@@ -25,6 +29,8 @@ using namespace Engine;
 constexpr int Frames = 1800;
 constexpr int FramesPerVolley = 30;
 constexpr int BallsPerVolley = 8;
+// The finger of a held pull wanders this many pixels either way, so that every frame moves it.
+constexpr float FingerWobble = 6;
 
 // What is seen, and once more what casts a shadow.
 size_t WorldTriangles() {
@@ -51,10 +57,26 @@ void KeepTheFightClose(SeaBattleManager& battle) {
   }
 }
 
-// Budget: 2 ms at the 99th percentile, 100 draw calls and 150,000 triangles, with the view at its widest.
+// Where the finger of a held pull is in one frame: pulled back from the middle of the screen, aiming between
+// two pirates.
+Vec2 PullingFinger(size_t frame) {
+  const Vec2 middle = Ui::ScreenSize() / 2.0f;
+  const float wobble = frame % 2 == 0 ? FingerWobble : -FingerWobble;
+  return middle + Vec2{-120 + wobble, -120 - wobble};
+}
+
+void PutFinger(TestWorld& world, InputEvent::Kind kind, Vec2 point) {
+  world.Inputs.push_back({.Type = kind, .X = point.x, .Y = point.y});
+}
+
+// Budget: 2 ms at the 99th percentile, 100 draw calls and 150,000 triangles, with the view at its widest. The
+// player holds a pull all along, and the finger moves in every frame, so that the interface picks the world
+// under it each time as it does on a phone.
 void FullestSeaBattleFrame(benchmark::State& state) {
   TestWorld world;
   world.Preferences.SetInt(SeaBattleTutorial::CountKey, SeaBattleTutorial::TimesShown);
+  // Or the question about adverts would stand over the battle, and the finger would pull at it.
+  HouseConsent::PresumeGiven(world.Preferences);
   Load(SceneIndex::Loading, BuildLoadingScene);
   world.RunFrames();
   world.Screen.SetOrientation(Orientation::Landscape);
@@ -62,6 +84,13 @@ void FullestSeaBattleFrame(benchmark::State& state) {
   world.RunFrames(2);
   SeaBattleManager& battle = *FindFirst<SeaBattleManager>();
   ShipCannons& cannons = *FindFirst<ShipCannons>();
+  PutFinger(world, InputEvent::Kind::PointerDown, Ui::ScreenSize() / 2.0f);
+  world.RunSeconds(ShipControls::HeldThreshold);
+  PutFinger(world, InputEvent::Kind::PointerMove, PullingFinger(1));
+  world.RunFrames();
+  if (!cannons.IsAiming()) state.SkipWithError("The pull did not aim the cannons");
+  if (Ui::IsOverInterface(PullingFinger(0)))
+    state.SkipWithError("The finger is over the interface, not the sea");
 
   std::vector<double> milliseconds;
   size_t drawCalls = 0, triangles = 0;
@@ -73,7 +102,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
 
     const auto start = std::chrono::steady_clock::now();
     if (fires) cannons.FireBall(BallsPerVolley);
-    cannons.Aim({0, 0}, {-120, -120});  // Between two pirates.
+    PutFinger(world, InputEvent::Kind::PointerMove, PullingFinger(milliseconds.size()));
     const size_t canvasCalls = RunFrame(world).Calls().size();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     milliseconds.push_back(elapsed.count());

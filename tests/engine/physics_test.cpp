@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/tween/tweens.h"
 #include "support/near.h"
 #include "support/test_world.h"
 
@@ -128,6 +129,68 @@ TEST(Physics, QueriesSeeEveryChangeToAStillCollider) {
     world.RunFrames(2);
     EXPECT_TRUE(seen(change.Now)) << "change " << &change - changes;
   }
+}
+
+// A driven body is only re-synced when the game has changed its object or collider, not when it was merely
+// shown between two steps. The game makes its changes in its updates, just before the body is shown.
+TEST(Physics, QueriesSeeADrivenBodyWhereItIsNow) {
+  TestWorld world;
+  auto& hull = Place<BoxCollider>({0, 0, 0}, Vec3{10, 2, 1});
+  Object& ship = hull.GetObject();
+  Rigidbody& drive = ship.Add<Rigidbody>();
+  const auto seen = [&](Vec3 center) { return !Physics::OverlapSphere(center, 0.4f).empty(); };
+  world.RunFrames(2);
+  ASSERT_TRUE(seen({4, 0, 0}));
+
+  const struct {
+    Action Change;
+    Vec3 Now, Before;
+  } changes[] = {{[&] {
+                    ship.SetPosition({30, 0, 0});
+                  },
+                  {34, 0, 0},
+                  {4, 0, 0}},
+                 {[&] { ship.SetRotation(Euler(0, 90, 0)); }, {30, 0, 4}, {34, 0, 0}},
+                 {[&] {
+                    hull.Size = {4, 2, 1};
+                  },
+                  {30, 0, 1.5f},
+                  {30, 0, 4}}};
+  for (const auto& change : changes) {
+    Tweens::DelayedCall(world, 0, change.Change);
+    world.RunFrames();
+    EXPECT_TRUE(seen(change.Now)) << "change " << &change - changes;
+    EXPECT_FALSE(seen(change.Before)) << "change " << &change - changes;
+  }
+
+  drive.Velocity = {6, 0, 0};
+  world.RunSeconds(2);
+  EXPECT_TRUE(seen(ship.Position() + Vec3{0, 0, 1.5f}));
+  EXPECT_FALSE(seen({30, 0, 1.5f}));
+}
+
+// Which Rigidbody drives a collider is remembered between steps, and found again whenever it may differ.
+TEST(Physics, ABodyIsDrivenOnlyWhileItsRigidbodyRuns) {
+  TestWorld world;
+  Object& ship = Place<BoxCollider>({0, 0, 0}, Vec3{2}).GetObject();
+  const auto glides = [&] {
+    const float before = ship.Position().x;
+    world.RunSeconds(0.5);
+    return ship.Position().x > before + 1;
+  };
+  EXPECT_FALSE(glides());
+
+  Rigidbody* drive = &ship.Add<Rigidbody>();
+  drive->Velocity = {6, 0, 0};
+  EXPECT_TRUE(glides());
+  drive->SetEnabled(false);
+  EXPECT_FALSE(glides());
+  drive->SetEnabled(true);
+  EXPECT_TRUE(glides());
+  Destroy(*drive);
+  EXPECT_FALSE(glides());
+  ship.Add<Rigidbody>().Velocity = {6, 0, 0};
+  EXPECT_TRUE(glides());
 }
 
 }  // namespace

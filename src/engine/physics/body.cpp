@@ -8,13 +8,18 @@ constexpr float ThinnestHalfExtent = 0.05f;
 
 }  // namespace
 
-void Body::FollowObject() {
+void Body::FollowObject(uint64_t driversVersion) {
   const Object& object = _collider.GetObject();
-  _driver = FindDriver();
-  // A body that nothing drives only moves when the game moves it, so an unchanged source leaves it as it is.
+  const Ref<Rigidbody> driver = FindDriver(driversVersion);
+  // A driven body moves at the steps and is shown in between, which is no change of the game's: while the
+  // source stays the same, so does the body, and only a step needs the speed.
   const Source source{object.PoseVersion(), _collider.Center, _collider.Dimensions(), object.Layer(),
                       _collider.IsTrigger};
-  if (_body && !_driver && !_form.IsDriven && _followed == source) return;
+  if (_body && driver == _driver && _followed == source) {
+    if (_driver) _body->setLinearVelocity(ToBullet(Flattened(_driver->Velocity)));
+    return;
+  }
+  _driver = driver;
   const Form form{glm::max(_collider.HalfExtents(), ThinnestHalfExtent), object.Layer(), _collider.IsTrigger,
                   bool{_driver}};
   const bool isNew = !_body || form != _form;
@@ -44,8 +49,12 @@ void Body::AfterStep() {
 void Body::ShowBetweenSteps(float share) {
   if (!_driver) return;
   NoticeLeap();
-  _collider.GetObject().SetPosition(Lerp(_previous, _current, share));
-  _shown = _collider.GetObject().Position();
+  Object& object = _collider.GetObject();
+  const bool isFollowed = _followed && _followed->PoseVersion == object.PoseVersion();
+  object.SetPosition(Lerp(_previous, _current, share));
+  _shown = object.Position();
+  // The body is where it was, so unless the game changed the object first it has nothing new to follow.
+  if (isFollowed) _followed->PoseVersion = object.PoseVersion();
 }
 
 void Body::Leave() {
@@ -54,13 +63,21 @@ void Body::Leave() {
   _followed.reset();
 }
 
-Ref<Rigidbody> Body::FindDriver() const {
+Ref<Rigidbody> Body::FindDriver(uint64_t driversVersion) {
   if (_collider.IsTrigger) return {};
-  const Ref<Rigidbody> driver = _collider.GetObject().Get<Rigidbody>();
-  if (!driver || !driver->IsRunning()) return {};
-  for (const auto& component : _collider.GetObject().Components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
-    if (collider && !collider->IsTrigger) return collider == &_collider ? driver : nullptr;
+  const Object& object = _collider.GetObject();
+  if (_kinVersion != driversVersion) {
+    _kinVersion = driversVersion;
+    _rigidbody = object.Get<Rigidbody>();
+    _colliders.clear();
+    for (const auto& component : object.Components()) {
+      if (const auto* collider = dynamic_cast<const Collider*>(component.get()))
+        _colliders.push_back(collider);
+    }
+  }
+  if (!_rigidbody || !_rigidbody->IsRunning()) return {};
+  for (const Ref<const Collider>& collider : _colliders) {
+    if (collider && !collider->IsTrigger) return collider.Get() == &_collider ? _rigidbody : nullptr;
   }
   return {};
 }

@@ -24,8 +24,9 @@ class Body {
   bool IsTrigger() const { return _form.IsTrigger; }
   bool IsDriven() const { return _form.IsDriven; }
 
-  // Takes over whatever the game has changed about the collider and its object since the last call.
-  void FollowObject();
+  // Takes over whatever the game has changed about the collider and its object since the last call. The
+  // version of the world's drivers changes whenever a collider or a Rigidbody comes, or a Rigidbody goes.
+  void FollowObject(uint64_t driversVersion);
   // Takes the result of a step.
   void AfterStep();
   // Shows a driven object between its last two steps, so that it glides at any frame rate.
@@ -50,7 +51,7 @@ class Body {
     bool operator==(const Source&) const = default;
   };
 
-  Ref<Rigidbody> FindDriver() const;
+  Ref<Rigidbody> FindDriver(uint64_t driversVersion);
   void Enter(const Form& form);
   void NoticeLeap();
 
@@ -60,6 +61,10 @@ class Body {
   Form _form;
   std::optional<Source> _followed;
   Ref<Rigidbody> _driver;
+  // The object's first Rigidbody and its colliders in order, as they were at a version of the drivers.
+  std::optional<uint64_t> _kinVersion;
+  Ref<Rigidbody> _rigidbody;
+  std::vector<Ref<const Collider>> _colliders;
   std::unique_ptr<btCollisionShape> _shape;
   std::unique_ptr<btRigidBody> _body;
   // The object's position at the last two steps, and as it was last shown.

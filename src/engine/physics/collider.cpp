@@ -20,4 +20,8 @@ Vec3 SphereCollider::HalfExtents() const {
   return Vec3{std::abs(Radius) * std::max({scale.x, scale.y, scale.z})};
 }
 
+void Rigidbody::OnEnable() { World::Get<Simulation>().NoticeDrivers(); }
+
+void Rigidbody::OnDestroy() { World::Get<Simulation>().NoticeDrivers(); }
+
 }  // namespace Engine

@@ -66,6 +66,10 @@ class SphereCollider : public Collider {
 class Rigidbody : public Component {
  public:
   Vec3 Velocity{0};
+
+ private:
+  void OnEnable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Engine

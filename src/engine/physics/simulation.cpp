@@ -29,7 +29,30 @@ struct Dispatcher : btCollisionDispatcher {
   bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
 };
 
+// Whether a collider is on one of the layers that a query asks for, so that no other has its shape tested.
+bool IsAsked(const btBroadphaseProxy* proxy, LayerMask layers) {
+  const Body& body = Body::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return (layers & MaskOf(body.Layer())) != 0;
+}
+
+struct RayResult : btCollisionWorld::AllHitsRayResultCallback {
+  RayResult(const btVector3& from, const btVector3& to, LayerMask layers)
+      : AllHitsRayResultCallback(from, to), Layers(layers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return IsAsked(proxy, Layers) && AllHitsRayResultCallback::needsCollision(proxy);
+  }
+
+  LayerMask Layers;
+};
+
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
+  explicit OverlapResult(LayerMask layers) : Layers(layers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return IsAsked(proxy, Layers) && ContactResultCallback::needsCollision(proxy);
+  }
+
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                            const btCollisionObjectWrapper* second, int, int) override {
     // The probe is the one without a body.
@@ -39,6 +62,7 @@ struct OverlapResult : btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
+  LayerMask Layers;
   std::map<uint64_t, Body*> Found;
 };
 
@@ -69,6 +93,9 @@ struct Simulation::Bullet {
 Simulation::Simulation() : _bullet(std::make_unique<Bullet>()) {
   _bullet->Dynamics.setGravity({0, 0, 0});
   _bullet->Dynamics.setForceUpdateAllAabbs(false);
+  // A moved body looks for the bodies it now meets at the next step, not each time it is moved: a query moves
+  // many, and needs no pairs.
+  _bullet->Broadphase.m_deferedcollide = true;
   // Overlapping bodies are moved apart without being given speed, so nothing rebounds.
   _bullet->Dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   _bullet->Dynamics.getPairCache()->setOverlapFilterCallback(&_bullet->Filter);
@@ -79,6 +106,7 @@ Simulation::~Simulation() = default;
 
 void Simulation::Add(Collider& collider) {
   _bodies.push_back(std::make_unique<Body>(_bullet->Dynamics, collider, _nextSerial++));
+  NoticeDrivers();
 }
 
 void Simulation::Remove(Collider& collider) {
@@ -105,13 +133,13 @@ void Simulation::IgnoreLayers(int first, int second, bool ignore) {
 
 std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
   FollowObjects();
-  btCollisionWorld::AllHitsRayResultCallback result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance))};
+  RayResult result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance)), layers};
   _bullet->Dynamics.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
 
   std::vector<RaycastHit> hits;
   for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
     const Body& body = Body::Of(result.m_collisionObjects[i]);
-    if (!(layers & MaskOf(body.Layer())) || Holds(body.GetCollider(), ray.Origin)) continue;
+    if (Holds(body.GetCollider(), ray.Origin)) continue;
     hits.push_back({body.GetCollider(), FromBullet(result.m_hitPointWorld[i]),
                     FromBullet(result.m_hitNormalWorld[i]), result.m_hitFractions[i] * maxDistance});
   }
@@ -126,13 +154,11 @@ std::vector<Ref<Collider>> Simulation::Overlap(Vec3 center, float radius, LayerM
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.getWorldTransform().setOrigin(ToBullet(center));
-  OverlapResult result;
+  OverlapResult result{layers};
   _bullet->Dynamics.contactTest(&probe, result);
 
   std::vector<Ref<Collider>> colliders;
-  for (const auto& [serial, body] : result.Found) {
-    if (layers & MaskOf(body->Layer())) colliders.emplace_back(body->GetCollider());
-  }
+  for (const auto& [serial, body] : result.Found) colliders.emplace_back(body->GetCollider());
   return colliders;
 }
 
@@ -159,7 +185,7 @@ void Simulation::Update() {
 }
 
 void Simulation::FollowObjects() {
-  for (const auto& body : _bodies) body->FollowObject();
+  for (const auto& body : _bodies) body->FollowObject(_driversVersion);
 }
 
 void Simulation::GatherContacts() {

@@ -19,6 +19,8 @@ class Simulation : public System {
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void IgnoreLayers(int first, int second, bool ignore);
+  // A Rigidbody or a collider came, or a Rigidbody went: the bodies look again for what drives them.
+  void NoticeDrivers() { ++_driversVersion; }
   std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
   std::vector<Ref<Collider>> Overlap(Vec3 center, float radius, LayerMask layers);
 
@@ -45,7 +47,7 @@ class Simulation : public System {
   std::unique_ptr<Bullet> _bullet;
   std::vector<std::unique_ptr<Body>> _bodies;  // By serial, so that a replay reports in the same order.
   std::vector<Contact> _contacts, _formerContacts;
-  uint64_t _nextSerial = 0;
+  uint64_t _nextSerial = 0, _driversVersion = 0;
   float _secondsSinceStep = 0;
 };
 
