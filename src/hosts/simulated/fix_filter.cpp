@@ -67,8 +67,12 @@ std::optional<FixFilter::Reading> FixFilter::Takes(const Reading& reading, doubl
     if (IsLeap(reading, seconds, doubt, distance)) return Take(reading, step);
 
     const Trend recent = TrendBetween(-Always, Always);
-    if (recent.IsMoving || _walkingSteps >= WalkingSteps) {
-      const Step onward = seconds - _stride.Seconds <= StrideSeconds ? _stride : recent.Pace;
+    const bool isWalking = _walkingSteps >= WalkingSteps;
+    if (recent.IsMoving || isWalking) {
+      // Readings that walk steadily show the way onward themselves, at once after a turn.
+      const Step onward = isWalking                                    ? _lastStep
+                          : seconds - _stride.Seconds <= StrideSeconds ? _stride
+                                                                       : recent.Pace;
       if (distance > doubt || east * onward.East + north * onward.North > 0) return Take(reading, step);
     }
   }
@@ -76,9 +80,11 @@ std::optional<FixFilter::Reading> FixFilter::Takes(const Reading& reading, doubl
   if (reading.AccuracyMeters * BlurFactor <= _taken->AccuracyMeters) return Take(reading, {});
 
   // A still player's readings since the last move meet where the player stands: once their mean is much
-  // sharper than the fix, and lies beyond the errors of both, the ship goes there.
+  // sharper than the fix, and lies beyond the errors of both, the ship goes there. Readings that came with
+  // the fix's own tell nothing yet.
   const Trend rest = TrendBetween(_takenSeconds, Always);
-  if (rest.MeanAccuracyMeters * BlurFactor > _taken->AccuracyMeters) return std::nullopt;
+  if (rest.MeanAccuracyMeters == 0 || rest.MeanAccuracyMeters * BlurFactor > _taken->AccuracyMeters)
+    return std::nullopt;
   const Reading meeting = Along(reading, {rest.Mean.East, rest.Mean.North});
   const auto [offEast, offNorth] = Between(*_taken, meeting);
   const double off = std::hypot(offEast, offNorth);
@@ -89,6 +95,13 @@ std::optional<FixFilter::Reading> FixFilter::Takes(const Reading& reading, doubl
 
 bool FixFilter::IsLeap(const Reading& reading, double seconds, float doubt, double distance) const {
   if (distance <= doubt) return false;
+  // Readings that come seldom show no pace in a few seconds of them; the player has left the fix all the same
+  // once those since it meet as far from it.
+  const Trend since = TrendBetween(_takenSeconds, Always);
+  const auto [sinceEast, sinceNorth] = Between(*_taken, Along(reading, {since.Mean.East, since.Mean.North}));
+  const double sinceScatter = std::hypot(_taken->AccuracyMeters, since.MeanAccuracyMeters) / ScattersPerError;
+  if (std::hypot(sinceEast, sinceNorth) > LeapScatters * sinceScatter) return true;
+
   const Trend others = TrendBetween(-Always, seconds);
   if (others.MeanAccuracyMeters == 0) return true;
   const double scatter = std::hypot(others.MeanAccuracyMeters, reading.AccuracyMeters) / ScattersPerError;
