@@ -95,18 +95,6 @@ TEST_F(Receiver, ReadingsThatComeTogetherAreNoMoveWithinTheirErrors) {
   }
 }
 
-// As a phone that saves its battery, or a hike recorded so: a reading each 9 s, too few in a few seconds to
-// show a pace.
-TEST_F(Receiver, AWalkWhoseReadingsComeSeldomIsFollowed) {
-  ASSERT_TRUE(Read(Here, 10));
-  GeoPoint reading = Here;
-  for (int step = 1; step <= 60; ++step) {
-    reading = Here.Moved(step % 2 ? 2 : -2, 10 * step);
-    Read(reading, 10, 9);
-    ASSERT_LT(MetersFrom(reading), 60) << "after " << step << " readings";
-  }
-}
-
 TEST_F(Receiver, ABlurryReadingWaitsWhileSharpOnesComeAndIsTakenWhenTheyStop) {
   const GeoPoint away = Here.Moved(0, 2000);
   ASSERT_TRUE(Read(Here, 5));

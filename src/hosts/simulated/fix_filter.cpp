@@ -95,13 +95,6 @@ std::optional<FixFilter::Reading> FixFilter::Takes(const Reading& reading, doubl
 
 bool FixFilter::IsLeap(const Reading& reading, double seconds, float doubt, double distance) const {
   if (distance <= doubt) return false;
-  // Readings that come seldom show no pace in a few seconds of them; the player has left the fix all the same
-  // once those since it meet as far from it.
-  const Trend since = TrendBetween(_takenSeconds, Always);
-  const auto [sinceEast, sinceNorth] = Between(*_taken, Along(reading, {since.Mean.East, since.Mean.North}));
-  const double sinceScatter = std::hypot(_taken->AccuracyMeters, since.MeanAccuracyMeters) / ScattersPerError;
-  if (std::hypot(sinceEast, sinceNorth) > LeapScatters * sinceScatter) return true;
-
   const Trend others = TrendBetween(-Always, seconds);
   if (others.MeanAccuracyMeters == 0) return true;
   const double scatter = std::hypot(others.MeanAccuracyMeters, reading.AccuracyMeters) / ScattersPerError;
