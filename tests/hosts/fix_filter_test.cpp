@@ -83,18 +83,6 @@ TEST_F(Receiver, SteeringIsFollowedThroughEveryTurn) {
   }
 }
 
-// A receiver may deliver a few readings in the same frame, as on starting, or when the game was busy for a
-// moment.
-TEST_F(Receiver, ReadingsThatComeTogetherAreNoMoveWithinTheirErrors) {
-  for (int i = 0; i < 8; ++i) {
-    Location.LoseSignal();
-    Location.Start(5, 1);
-    ASSERT_TRUE(Read(Here, 5));
-    const double angle = i * 0.8, radius = 2 + i;
-    EXPECT_FALSE(Read(Here.Moved(radius * std::cos(angle), radius * std::sin(angle)), 5, 0)) << i;
-  }
-}
-
 TEST_F(Receiver, ABlurryReadingWaitsWhileSharpOnesComeAndIsTakenWhenTheyStop) {
   const GeoPoint away = Here.Moved(0, 2000);
   ASSERT_TRUE(Read(Here, 5));

@@ -80,11 +80,9 @@ std::optional<FixFilter::Reading> FixFilter::Takes(const Reading& reading, doubl
   if (reading.AccuracyMeters * BlurFactor <= _taken->AccuracyMeters) return Take(reading, {});
 
   // A still player's readings since the last move meet where the player stands: once their mean is much
-  // sharper than the fix, and lies beyond the errors of both, the ship goes there. Readings that came with
-  // the fix's own tell nothing yet.
+  // sharper than the fix, and lies beyond the errors of both, the ship goes there.
   const Trend rest = TrendBetween(_takenSeconds, Always);
-  if (rest.MeanAccuracyMeters == 0 || rest.MeanAccuracyMeters * BlurFactor > _taken->AccuracyMeters)
-    return std::nullopt;
+  if (rest.MeanAccuracyMeters * BlurFactor > _taken->AccuracyMeters) return std::nullopt;
   const Reading meeting = Along(reading, {rest.Mean.East, rest.Mean.North});
   const auto [offEast, offNorth] = Between(*_taken, meeting);
   const double off = std::hypot(offEast, offNorth);
