@@ -29,9 +29,9 @@ class Receiver : public testing::Test {
                                                  {place.Latitude, place.Longitude});
   }
 
-  // Reads the place so long after the last reading, and says whether it became a fix.
-  bool Read(GeoPoint place, std::optional<float> accuracyMeters, double seconds = 1) {
-    Clock.Advance(seconds);
+  // Reads the place a second after the last reading, and says whether it became a fix.
+  bool Read(GeoPoint place, std::optional<float> accuracyMeters) {
+    Clock.Advance(1);
     const double before = Location.LastFix().Timestamp;
     Location.MoveTo(place.Latitude, place.Longitude, accuracyMeters);
     return Location.LastFix().Timestamp > before;
@@ -66,21 +66,6 @@ TEST_F(Receiver, AWalkIsFollowedStepByStepOnceItIsPlainlyUnderWay) {
   const GeoPoint end = reading;
   for (int second = 1; second <= 30; ++second) Read(end.Moved(std::sin(second) * 4, std::cos(second) * 4), 5);
   EXPECT_LT(MetersFrom(end), 5);
-}
-
-// At the keyboard the readings have no scatter: each turn is followed at once, a turn round too.
-TEST_F(Receiver, SteeringIsFollowedThroughEveryTurn) {
-  constexpr double FrameSeconds = 1.0 / 60, MetersPerFrame = 0.5;
-  GeoPoint place = Here;
-  ASSERT_TRUE(Read(place, std::nullopt));
-  const struct { double East, North; } legs[] = {{0, 1}, {1, 0}, {0, -1}, {0, 1}};
-  for (const auto& leg : legs) {
-    for (int frame = 0; frame < 120; ++frame) {
-      place = place.Moved(leg.East * MetersPerFrame, leg.North * MetersPerFrame);
-      Read(place, std::nullopt, FrameSeconds);
-      ASSERT_LT(MetersFrom(place), 2.5) << "heading " << leg.East << ", " << leg.North << ", frame " << frame;
-    }
-  }
 }
 
 TEST_F(Receiver, ABlurryReadingWaitsWhileSharpOnesComeAndIsTakenWhenTheyStop) {

@@ -67,12 +67,8 @@ std::optional<FixFilter::Reading> FixFilter::Takes(const Reading& reading, doubl
     if (IsLeap(reading, seconds, doubt, distance)) return Take(reading, step);
 
     const Trend recent = TrendBetween(-Always, Always);
-    const bool isWalking = _walkingSteps >= WalkingSteps;
-    if (recent.IsMoving || isWalking) {
-      // Readings that walk steadily show the way onward themselves, at once after a turn.
-      const Step onward = isWalking                                    ? _lastStep
-                          : seconds - _stride.Seconds <= StrideSeconds ? _stride
-                                                                       : recent.Pace;
+    if (recent.IsMoving || _walkingSteps >= WalkingSteps) {
+      const Step onward = seconds - _stride.Seconds <= StrideSeconds ? _stride : recent.Pace;
       if (distance > doubt || east * onward.East + north * onward.North > 0) return Take(reading, step);
     }
   }
