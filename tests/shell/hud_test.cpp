@@ -158,7 +158,7 @@ TEST_F(Hud, TheSettingsStopOnlyAReceiverThatTheyStarted) {
   Location.Start(5, 1);
   Location.MoveTo(50, 10, 1);
   visit();
-  Location.MoveTo(50.00005, 10, 1);
+  Location.MoveTo(50.00003, 10, 1);
   EXPECT_GT(Location.LastFix().Latitude, 50);
 }
 

@@ -44,13 +44,12 @@ void SimulatedLocation::Report() {
   if (!_place || !isOn || !IsEnabledByUser()) return;
   const FixFilter::Reading reading{_place->Latitude, _place->Longitude,
                                    _place->AccuracyMeters.value_or(_accuracyMeters)};
-  const auto taken = _filter.Takes(reading, _clock.SteadySeconds());
-  if (!taken) return;
+  if (!_filter.Takes(reading, _clock.SteadySeconds())) return;
 
   constexpr double LeastStepSeconds = 0.001;
   const double now = std::chrono::duration<double>{_clock.UtcNow().time_since_epoch()}.count();
-  _fix = {taken->Latitude, taken->Longitude, std::max(now, _fix.Timestamp + LeastStepSeconds),
-          taken->AccuracyMeters};
+  _fix = {reading.Latitude, reading.Longitude, std::max(now, _fix.Timestamp + LeastStepSeconds),
+          reading.AccuracyMeters};
   _status = LocationStatus::Running;
 }
 
