@@ -88,7 +88,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
   // Between volleys, where nothing new comes into the battle.
   state.counters["allocations"] =
       static_cast<double>(steadyAllocations) / static_cast<double>(Frames - Frames / FramesPerVolley);
-  // A volley's own frame, in which its balls are fired and the last volley's land.
+  // A volley's own frame, in which its balls are fired and an earlier volley's land.
   state.counters["volley_allocations"] =
       static_cast<double>(volleyAllocations) / static_cast<double>(Frames / FramesPerVolley);
   state.counters["pirates_left"] = static_cast<double>(battle.EnemyShips().size());
