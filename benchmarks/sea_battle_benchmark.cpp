@@ -94,7 +94,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
 
   std::vector<double> milliseconds;
   size_t drawCalls = 0, triangles = 0;
-  int64_t steadyAllocations = 0;
+  int64_t steadyAllocations = 0, volleyAllocations = 0;
   for (auto _ : state) {
     const bool fires = milliseconds.size() % FramesPerVolley == 0;
     if (fires) KeepTheFightClose(battle);
@@ -106,7 +106,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
     const size_t canvasCalls = RunFrame(world).Calls().size();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     milliseconds.push_back(elapsed.count());
-    if (!fires) steadyAllocations += AllocationCount() - allocationsBefore;
+    (fires ? volleyAllocations : steadyAllocations) += AllocationCount() - allocationsBefore;
     drawCalls = std::max(drawCalls, canvasCalls + WorldCalls());
     triangles = std::max(triangles, WorldTriangles());
   }
@@ -117,6 +117,9 @@ void FullestSeaBattleFrame(benchmark::State& state) {
   // Between volleys, where nothing new comes into the battle.
   state.counters["allocations"] =
       static_cast<double>(steadyAllocations) / static_cast<double>(Frames - Frames / FramesPerVolley);
+  // A volley's own frame, in which its balls are fired and an earlier volley's land.
+  state.counters["volley_allocations"] =
+      static_cast<double>(volleyAllocations) / static_cast<double>(Frames / FramesPerVolley);
   state.counters["pirates_left"] = static_cast<double>(battle.EnemyShips().size());
 }
 

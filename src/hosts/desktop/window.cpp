@@ -78,12 +78,18 @@ bool Window::TryOpen(WindowSize size, int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
-  _window =
-      SDL_CreateWindow("Brinehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Shown only once it has a context: a window that cannot have one is closed again for a plainer try,
+  // and should not flash up meanwhile.
+  _window = SDL_CreateWindow(
+      "Brinehold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (_window) _context = SDL_GL_CreateContext(_window);
-  if (!_context) Close();
-  return _context != nullptr;
+  if (!_context) {
+    Close();
+    return false;
+  }
+  SDL_ShowWindow(_window);
+  return true;
 }
 
 void Window::Close() {

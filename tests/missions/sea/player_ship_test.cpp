@@ -1,5 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "missions/sea/arena/ball.h"
 #include "missions/sea/ships/ship_cannons.h"
@@ -53,8 +54,7 @@ TEST_F(PlayerShipTest, ADoubleTapDodgesTowardsTheSecondTapAndThenHasToRest) {
 TEST_F(PlayerShipTest, BallsPassThroughOnlyWhileItDodges) {
   Begin();
   const auto dropBall = [&] {
-    auto& ball = Spawn<Ball>();
-    ball.GetObject().SetPosition(Ship().Muzzle());
+    Ball& ball = Ball::Load(Ship().Muzzle());
     ball.InitBall(Battle->GetObject(), 10);
     RunFrames(3);
     Destroy(ball.GetObject());
@@ -66,6 +66,45 @@ TEST_F(PlayerShipTest, BallsPassThroughOnlyWhileItDodges) {
   RunSeconds(0.25);
   dropBall();
   EXPECT_EQ(HealthLost(), 10);
+}
+
+TEST_F(PlayerShipTest, ABallPutAwayIsFiredAgainAsIfNew) {
+  Begin();
+  const Vec3 overWater{0, 10, 400};
+  const auto fire = [&](Vec3 muzzle, Object& shooter) -> Ball& {
+    Ball& ball = Ball::Load(muzzle);
+    ball.InitBall(shooter, 10);
+    Tweens::Move(ball.GetObject(), muzzle - Vec3{0, 20, 0}, Ball::FlightSeconds).SetEase(Ease::Linear);
+    return ball;
+  };
+  const auto putAway = [&](const Ball& ball) {
+    ASSERT_TRUE(RunUntil([&] { return !ball.GetObject().IsActive(); }, 7)) << "never put away";
+  };
+
+  Ball& first = fire(Ship().Muzzle(), Battle->GetObject());
+  const Ref<ParticleSystem> trail = first.GetObject().GetInChildren<ParticleSystem>();
+  const Ref<Object> model = first.GetObject().Find("cannon_ball");
+  ASSERT_TRUE(model);
+  EXPECT_NE(&fire(overWater, Battle->GetObject()), &first) << "taken while in flight";
+  RunSeconds(Ball::FlightSeconds + 0.1);
+  EXPECT_EQ(HealthLost(), 10);
+  EXPECT_FALSE(model->IsActive());
+  putAway(first);
+  EXPECT_EQ(trail->ParticleCount(), 0);
+
+  // Once struck, a ball ignores all else; taken up again, it falls into the water like a new one.
+  Ball& second = fire(overWater, Battle->GetObject());
+  ASSERT_EQ(&second, &first);
+  EXPECT_EQ(second.GetObject().Position(), overWater);
+  EXPECT_TRUE(model->IsActive());
+  RunFrames(2);
+  EXPECT_GT(trail->ParticleCount(), 0);
+  EXPECT_TRUE(RunUntil([&] { return !model->IsActive(); }, Ball::FlightSeconds + 0.1)) << "missed the water";
+  putAway(second);
+
+  ASSERT_EQ(&fire(Ship().Muzzle(), Battle->GetObject()), &first);
+  RunSeconds(Ball::FlightSeconds + 0.1);
+  EXPECT_EQ(HealthLost(), 20);
 }
 
 TEST_F(PlayerShipTest, AimsAwayFromThePullSlowlyAndWithAWiderView) {

@@ -1,10 +1,11 @@
 #include "missions/sea/arena/ball.h"
 
 #include "engine/render/model_instance.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "missions/sea/contacts.h"
 #include "missions/sea/ships/mini_game_enemy_ship.h"
 #include "missions/sea/ships/mini_game_player_ship.h"
-#include "shell/effects/auto_kill_effect.h"
 #include "shell/effects/particle_effects.h"
 #include "state/services/general_services_manager.h"
 #include "state/services/sounds_manager.h"
@@ -25,7 +26,37 @@ constexpr float TrailPuffsPerSecond = 100;
 constexpr float ExplosionScale = 12;
 constexpr float SplashScale = 13;
 
+// Every ball of the battle, those in flight and those put away.
+struct BallRack : System {
+  std::vector<Ref<Ball>> Balls;
+};
+
 }  // namespace
+
+Ball& Ball::Load(Vec3 muzzle) {
+  auto& rack = World::Get<BallRack>().Balls;
+  std::erase_if(rack, [](const Ref<Ball>& ball) { return !ball; });
+  for (const Ref<Ball>& ball : rack) {
+    Object& object = ball->GetObject();
+    if (object.IsActive()) continue;
+    Tweens::KillAll(object);
+    object.SetPosition(muzzle);
+    object.SetRotation(NoRotation);
+    ball->_shooter = {};
+    ball->_damage = 0;
+    ball->_isHit = false;
+    ball->_putAwayTime = std::numeric_limits<double>::infinity();
+    ball->_model->SetActive(true);
+    // Shown where it now is, so that its smoke starts afresh at the muzzle.
+    object.SetActive(true);
+    return *ball;
+  }
+
+  Ball& ball = Spawn<Ball>();
+  ball.GetObject().SetPosition(muzzle);
+  rack.emplace_back(ball);
+  return ball;
+}
 
 void Ball::Assemble() {
   Object& object = GetObject();
@@ -44,8 +75,15 @@ void Ball::InitBall(Object& shooter, int damage) {
   _shooter = shooter;
   _damage = damage;
   _collider->SetEnabled(true);
-  GetObject().Add<AutoKillEffect>().Kill(FlightSeconds + LingerSeconds);
+  _putAwayTime = Time::Now() + FlightSeconds + LingerSeconds;
   GeneralServicesManager::Sounds().PlayCannonFireSfx();
+}
+
+// Hiding it takes its body out of the physics world and its smoke out of the air.
+void Ball::Update() {
+  if (Time::Now() < _putAwayTime) return;
+  _collider->SetEnabled(false);
+  GetObject().SetActive(false);
 }
 
 void Ball::OnTriggerEnter(Collider& other) {

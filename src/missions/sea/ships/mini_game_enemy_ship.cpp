@@ -112,8 +112,7 @@ void MiniGameEnemyShip::Shoot() {
   _areaIndicator->SetTarget(predicted, Inaccuracy);
   PlayMuzzleFlash(LookRotation(landing - Muzzle()) * AngleAxis(MuzzleFlashYaw, Axis::Up));
 
-  auto& ball = Spawn<Ball>();
-  ball.GetObject().SetPosition(Muzzle());
+  Ball& ball = Ball::Load(Muzzle());
   ball.InitBall(GetObject(), BallDamage);
   Tweens::Jump(ball.GetObject(), landing, JumpHeight, 1, Ball::FlightSeconds);
 }

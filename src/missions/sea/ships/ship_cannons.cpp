@@ -105,11 +105,11 @@ void ShipCannons::FireBall(int count) {
   const float spacing = FanWidth / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float offset = spacing * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
-    const std::vector<Vec3> path = GradualOffsetPath(trajectory, offset);
-    auto& ball = Spawn<Ball>();
-    ball.GetObject().SetPosition(path.front());
+    std::vector<Vec3> path = GradualOffsetPath(trajectory, offset);
+    Ball& ball = Ball::Load(path.front());
     ball.InitBall(GetObject(), CalculateDamage());
-    Tweens::Path(ball.GetObject(), {path.begin() + 1, path.end()}, Ball::FlightSeconds).SetEase(Ease::Linear);
+    path.erase(path.begin());  // The tween starts from where the ball is.
+    Tweens::Path(ball.GetObject(), std::move(path), Ball::FlightSeconds).SetEase(Ease::Linear);
   }
 }
 
