@@ -26,9 +26,9 @@ class Receiver : public testing::Test {
                                                  {place.Latitude, place.Longitude});
   }
 
-  // Reads the place a second after the last reading, and says whether it became a fix.
-  bool Read(GeoPoint place, std::optional<float> accuracyMeters) {
-    Clock.Advance(1);
+  // Reads the place so long after the last reading, and says whether it became a fix.
+  bool Read(GeoPoint place, std::optional<float> accuracyMeters, double seconds = 1) {
+    Clock.Advance(seconds);
     const double before = Location.LastFix().Timestamp;
     Location.MoveTo(place.Latitude, place.Longitude, accuracyMeters);
     return Location.LastFix().Timestamp > before;
@@ -63,6 +63,44 @@ TEST_F(Receiver, AWalkIsFollowedStepByStepOnceItIsPlainlyUnderWay) {
   const GeoPoint end = reading;
   for (int second = 1; second <= 30; ++second) Read(end.Moved(std::sin(second) * 4, std::cos(second) * 4), 5);
   EXPECT_LT(MetersFrom(end), 5);
+}
+
+TEST_F(Receiver, SteeringIsFollowedThroughEveryTurn) {
+  constexpr double FrameSeconds = 1.0 / 60, MetersPerFrame = 0.5;
+  GeoPoint place = Here;
+  ASSERT_TRUE(Read(place, std::nullopt));
+  const struct { double East, North; } legs[] = {{0, 1}, {1, 0}, {0, -1}, {0, 1}};
+  for (const auto& leg : legs) {
+    for (int frame = 0; frame < 120; ++frame) {
+      place = place.Moved(leg.East * MetersPerFrame, leg.North * MetersPerFrame);
+      Read(place, std::nullopt, FrameSeconds);
+      ASSERT_LT(MetersFrom(place), 2.5) << "heading " << leg.East << ", " << leg.North << ", frame " << frame;
+    }
+  }
+}
+
+// A receiver may deliver a few readings in the same frame, as on starting, or when the game was busy for a
+// moment.
+TEST_F(Receiver, ReadingsThatComeTogetherAreNoMoveWithinTheirErrors) {
+  for (int i = 0; i < 8; ++i) {
+    Location.LoseSignal();
+    Location.Start(5, 1);
+    ASSERT_TRUE(Read(Here, 5));
+    const double angle = i * 0.8, radius = 2 + i;
+    EXPECT_FALSE(Read(Here.Moved(radius * std::cos(angle), radius * std::sin(angle)), 5, 0)) << i;
+  }
+}
+
+// As a phone that saves its battery, or a hike recorded so: a reading each 9 s, too few in a few seconds to
+// show a pace.
+TEST_F(Receiver, AWalkWhoseReadingsComeSeldomIsFollowed) {
+  ASSERT_TRUE(Read(Here, 10));
+  GeoPoint reading = Here;
+  for (int step = 1; step <= 60; ++step) {
+    reading = Here.Moved(step % 2 ? 2 : -2, 10 * step);
+    Read(reading, 10, 9);
+    ASSERT_LT(MetersFrom(reading), 60) << "after " << step << " readings";
+  }
 }
 
 TEST_F(Receiver, ABlurryReadingWaitsWhileSharpOnesComeAndIsTakenWhenTheyStop) {
