@@ -6,18 +6,11 @@
 // With --within, only the time inside that function counts: OnAnimationFrame is the game's whole frame.
 // The program's functions keep their names only in a site linked with --profiling-funcs.
 
-import { readFileSync } from "node:fs";
+import { nameOf, readProfile } from "./cpu_profile.mjs";
 
 const [file, count = "25", option, within] = process.argv.slice(2);
 if (option && option !== "--within") throw new Error(`${option} is not --within`);
-const profile = JSON.parse(readFileSync(file, "utf8"));
-const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
-const parents = new Map();
-for (const node of profile.nodes) for (const child of node.children ?? []) parents.set(child, node.id);
-
-function nameOf({ callFrame: { functionName, url, lineNumber } }) {
-  return functionName || `(anonymous ${url.split("/").pop()}:${lineNumber + 1})`;
-}
+const { profile, nodes, parents } = readProfile(file);
 
 // The program, the page's calls into WebGL, the glue between them, and what the browser does on its own.
 function kindOf({ callFrame: { functionName, url } }) {

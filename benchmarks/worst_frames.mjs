@@ -8,21 +8,14 @@
 // own work between two such samples belong to the frame that they interrupt. The program's functions keep
 // their names only in a site linked with --profiling-funcs.
 
-import { readFileSync } from "node:fs";
+import { nameOf, readProfile } from "./cpu_profile.mjs";
 
 const [file, frameCount = "12", rowCount = "8"] = process.argv.slice(2);
 const FRAME = "OnAnimationFrame";
 // Samples outside the frame callback that still hold up the frame in which they fall.
 const INTERRUPTIONS = new Set(["(garbage collector)", "(program)"]);
 
-const profile = JSON.parse(readFileSync(file, "utf8"));
-const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
-const parents = new Map();
-for (const node of profile.nodes) for (const child of node.children ?? []) parents.set(child, node.id);
-
-function nameOf({ callFrame: { functionName, url, lineNumber } }) {
-  return functionName || `(anonymous ${url.split("/").pop()}:${lineNumber + 1})`;
-}
+const { profile, nodes, parents } = readProfile(file);
 
 const stacks = new Map();
 function stackOf(id) {
