@@ -92,9 +92,10 @@ async function giveSave(phone, files) {
   await page.close();
 }
 
-// Times each call of the page's frame callback, which is all of the game's work in a frame. The waits of the
-// tests poll on animation frames too, and the game passes over those that a fast display adds: only a call
-// in which the game made a frame is counted.
+// Times each call of the page's frame callback, which is all of the game's work in a frame, with the work
+// that it leaves to run as soon as it returns (the copy of what it saved, for one), which the browser does
+// before it paints. The waits of the tests poll on animation frames too, and the game passes over those that
+// a fast display adds: only a call in which the game made a frame is counted.
 function timeFrames() {
   const own = window.requestAnimationFrame.bind(window);
   window.frameMilliseconds = [];
@@ -104,8 +105,8 @@ function timeFrames() {
       const frame = game?.frameCount();
       const start = performance.now();
       callback(time);
-      const milliseconds = performance.now() - start;
-      if (game && game.frameCount() !== frame) window.frameMilliseconds.push(milliseconds);
+      if (!game || game.frameCount() === frame) return;
+      queueMicrotask(() => window.frameMilliseconds.push(performance.now() - start));
     });
 }
 
