@@ -121,7 +121,10 @@ test("a killed tab's changes are laid over the stored files, and the files that 
         .join(" "),
     );
 
+  // The copy to IndexedDB never ends, so that only what waits in localStorage can bring the changes back.
+  const holdTheCopy = () => phone.page.evaluate(() => (brinehold.FS.syncfs = () => {}));
   for (const attempt of ["first", "second", "third"]) {
+    await holdTheCopy();
     await phone.page.evaluate((text) => {
       brinehold.FS.writeFile("/data/Shelf/Last.txt", text);
       brinehold.page.storage.changed("Shelf/Last.txt");
@@ -136,6 +139,7 @@ test("a killed tab's changes are laid over the stored files, and the files that 
   }
 
   // A frame that writes nothing new over a file still keeps it whole.
+  await holdTheCopy();
   await phone.page.evaluate(() => {
     brinehold.page.storage.changed("Shelf/Kept.txt");
     brinehold.FS.mkdirTree("/data/Shelf/Deeper");
