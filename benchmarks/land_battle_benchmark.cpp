@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <numeric>
 
+#include "allocation_counter.h"
 #include "grid/test_board.h"
 #include "missions/grid/ai/ai_action.h"
 #include "run_frame.h"
@@ -62,18 +64,27 @@ void LandBattleFrame(benchmark::State& state) {
   battle.HandOverToComputer();
   Ui::CanvasSystem& canvases = World::Get<Ui::CanvasSystem>();
   std::vector<double> milliseconds;
+  std::vector<int64_t> allocations;
   size_t drawCalls = 0;
   for (auto _ : state) {
+    const int64_t allocationsBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     size_t canvasCalls = RunFrame(battle).Calls().size();
     canvasCalls += canvases.Collect(canvases.WorldCanvases(Camera::Main()->GetView())).Calls().size();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     milliseconds.push_back(elapsed.count());
+    allocations.push_back(AllocationCount() - allocationsBefore);
     drawCalls = std::max(drawCalls, canvasCalls + WorldCalls());
   }
   std::sort(milliseconds.begin(), milliseconds.end());
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  // The fighting's decisions allocate too; the effects of its blows should not.
+  std::sort(allocations.begin(), allocations.end());
+  state.counters["allocations"] =
+      static_cast<double>(std::accumulate(allocations.begin(), allocations.end(), 0LL)) /
+      static_cast<double>(allocations.size());
+  state.counters["p99_allocations"] = static_cast<double>(allocations[allocations.size() * 99 / 100]);
 }
 
 BENCHMARK(SearchFiftyByFifty)->Unit(benchmark::kMillisecond);

@@ -53,6 +53,12 @@ profile.samples.forEach((id, index) => {
 
 // Calls in which the game made no frame take a few samples at most, and are left out of the average.
 const made = frames.filter((frame) => frame.milliseconds >= 0.5);
+if (made.length === 0) {
+  console.error(
+    `${file} has no frame of the game: no sample is inside ${FRAME}. Was the site linked with --profiling-funcs?`,
+  );
+  process.exit(1);
+}
 const average = new Map();
 for (const frame of made)
   for (const [name, milliseconds] of frame.inside)

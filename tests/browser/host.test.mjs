@@ -102,16 +102,86 @@ test("what was written just before the tab was killed is there at the next launc
   }
 });
 
-test("a copy of the saves that a killed tab left damaged leaves the stored ones alone", async (t) => {
+// The page keeps only the files that changed since the last copy to IndexedDB, as the game names them.
+test("a killed tab's changes are laid over the stored files, and the files that it left alone stay", async (t) => {
   const phone = await Phone.open(t);
   await phone.launch();
   await phone.frames(2);
+  await phone.page.evaluate(() => {
+    brinehold.FS.mkdirTree("/data/Shelf");
+    for (const name of ["Kept", "Gone", "Last"]) brinehold.FS.writeFile(`/data/Shelf/${name}.txt`, name);
+    brinehold.page.storage.changed();
+  });
   await phone.hide();
-  const saved = await phone.readSave();
-  await phone.page.evaluate(() => localStorage.setItem("brinehold-unstored", '[["/data/Save/Player.json", "'));
-  await phone.reloadStandingStill();
-  assert.equal(await phone.readSave(), saved);
+  const read = () =>
+    phone.page.evaluate(() =>
+      brinehold.FS.readdir("/data/Shelf")
+        .filter((name) => name.endsWith(".txt"))
+        .map((name) => `${name}=${brinehold.FS.readFile(`/data/Shelf/${name}`, { encoding: "utf8" })}`)
+        .join(" "),
+    );
+
+  // The copy to IndexedDB never ends, so that only what waits in localStorage can bring the changes back.
+  const holdTheCopy = () => phone.page.evaluate(() => (brinehold.FS.syncfs = () => {}));
+  for (const attempt of ["first", "second", "third"]) {
+    await holdTheCopy();
+    await phone.page.evaluate((text) => {
+      brinehold.FS.writeFile("/data/Shelf/Last.txt", text);
+      brinehold.page.storage.changed("Shelf/Last.txt");
+      if (text !== "first") return;
+      brinehold.FS.unlink("/data/Shelf/Gone.txt");
+      brinehold.page.storage.changed("Shelf/Gone.txt");
+    }, attempt);
+    await phone.page.close({ runBeforeUnload: false });
+    phone.page = await phone.context.newPage();
+    await phone.launch();
+    assert.equal(await read(), `Kept.txt=Kept Last.txt=${attempt}`);
+  }
+
+  // A frame that writes nothing new over a file still keeps it whole.
+  await holdTheCopy();
+  await phone.page.evaluate(() => {
+    brinehold.page.storage.changed("Shelf/Kept.txt");
+    brinehold.FS.mkdirTree("/data/Shelf/Deeper");
+    brinehold.page.storage.changed("Shelf/Deeper");
+  });
+  await phone.page.close({ runBeforeUnload: false });
+  phone.page = await phone.context.newPage();
+  await phone.launch();
+  assert.equal(await read(), "Kept.txt=Kept Last.txt=third");
 });
+
+const damaged = () => '[["/data/Save/Player.json", "';
+const keptCopies = [
+  { name: "damaged changes", key: "brinehold-changes", copy: damaged, isTaken: false },
+  { name: "a damaged folder", key: "brinehold-unstored", copy: damaged, isTaken: false },
+  {
+    // Without the preferences the game would take the saves for another version's.
+    name: "the whole folder, as an older page kept it",
+    key: "brinehold-unstored",
+    copy: (saved, preferences) =>
+      JSON.stringify([
+        ["/data/preferences.json", preferences],
+        ["/data/Save/Player.json", `${saved} `],
+      ]),
+    isTaken: true,
+  },
+];
+for (const { name, key, copy, isTaken } of keptCopies) {
+  test(`a copy of the saves that a killed tab left is taken only when it can be read: ${name}`, async (t) => {
+    const phone = await Phone.open(t);
+    await phone.launch();
+    await phone.frames(2);
+    await phone.hide();
+    const saved = await phone.readSave();
+    const preferences = await phone.page.evaluate(() =>
+      brinehold.FS.readFile("/data/preferences.json", { encoding: "utf8" }),
+    );
+    await phone.page.evaluate(([key, text]) => localStorage.setItem(key, text), [key, copy(saved, preferences)]);
+    await phone.reloadStandingStill();
+    assert.equal(await phone.readSave(), isTaken ? `${saved} ` : saved);
+  });
+}
 
 const problems = [
   { name: "no_webgl", options: { flags: ["--disable-webgl2"] }, message: /needs WebGL 2/ },

@@ -58,18 +58,21 @@ WebFiles::WebFiles() : DiskFiles(Page()["storage"]["folder"].as<std::string>()) 
 
 void WebFiles::Write(std::string_view path, std::string_view content) {
   DiskFiles::Write(path, content);
-  _storage.call<void>("changed");
+  Changed(path);
 }
 
 void WebFiles::Rename(std::string_view from, std::string_view to) {
   DiskFiles::Rename(from, to);
-  _storage.call<void>("changed");
+  Changed(from);
+  Changed(to);
 }
 
 void WebFiles::Remove(std::string_view path) {
   DiskFiles::Remove(path);
-  _storage.call<void>("changed");
+  Changed(path);
 }
+
+void WebFiles::Changed(std::string_view path) { _storage.call<void>("changed", std::string{path}); }
 
 void WebScreen::SetOrientation(Engine::Orientation orientation) {
   _screen.call<void>("setLandscape", orientation == Engine::Orientation::Landscape);

@@ -18,6 +18,9 @@ class WebFiles : public DiskFiles {
   void Remove(std::string_view path) override;
 
  private:
+  // Tells the page's storage which file or folder to copy.
+  void Changed(std::string_view path);
+
   JsValue _storage = Page()["storage"];
 };
 

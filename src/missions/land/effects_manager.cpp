@@ -2,7 +2,6 @@
 
 #include "engine/render/model_instance.h"
 #include "engine/tween/tweens.h"
-#include "shell/effects/auto_kill_effect.h"
 #include "shell/effects/particle_effects.h"
 
 namespace Brinehold {
@@ -13,7 +12,6 @@ using namespace Engine;
 constexpr float SmokeScale = 1.1f;
 constexpr float DeathScale = 0.6f;
 constexpr float DiscoveryHeight = 0.5f;
-constexpr float DiscoverySeconds = 2;
 
 constexpr float ArrowScale = 1.3f;
 constexpr float ArrowArc = 0.15f;  // The height of its flight, as a share of the distance.
@@ -21,37 +19,37 @@ constexpr float ArrowLookAhead = 0.05f;
 
 }  // namespace
 
-Object& EffectsManager::CreateEffect(Vec3 position, float duration) {
-  Object& effect = GetObject().CreateChild("Effect");
-  effect.SetPosition(position);
-  effect.Add<AutoKillEffect>().Kill(duration);
-  return effect;
+void EffectsManager::ShowSmokeEffect(Vec3 position) {
+  ParticleEffects::PlayAt(ParticleEffects::WhitePuff, position, SmokeScale);
 }
 
-void EffectsManager::ShowSmokeEffect(Vec3 position, float duration) {
-  Object& effect = CreateEffect(position, duration);
-  effect.SetLocalScale(SmokeScale);
-  ParticleEffects::WhitePuff(effect);
+void EffectsManager::ShowDeathEffect(Vec3 position) {
+  ParticleEffects::PlayAt(ParticleEffects::WhitePuff, position, DeathScale);
+  ParticleEffects::PlayAt(ParticleEffects::Sparkles, position, DeathScale);
 }
 
-void EffectsManager::ShowDeathEffect(Vec3 position, float duration) {
-  Object& effect = CreateEffect(position, duration);
-  effect.SetLocalScale(DeathScale);
-  ParticleEffects::WhitePuff(effect);
-  ParticleEffects::Sparkles(effect.CreateChild("Stars"));
+void EffectsManager::ShowDiscovery(Vec3 ground) { ShowSmokeEffect(ground + Axis::Up * DiscoveryHeight); }
+
+void EffectsManager::ShowArrow(Vec3 from, Vec3 to, float seconds) {
+  Object& arrow = TakeArrow();
+  arrow.SetPosition(from);
+  arrow.LookAt(to);
+  arrow.SetActive(true);
+  const Vec3 peak = (from + to) / 2.0f + Axis::Up * glm::distance(from, to) * ArrowArc;
+  Tweens::Path(arrow, {peak, to}, seconds, {.LookAhead = ArrowLookAhead})
+      .SetEase(Ease::Linear)
+      .OnComplete(arrow, [&arrow] { arrow.SetActive(false); });
 }
 
-void EffectsManager::ShowDiscovery(Vec3 ground) {
-  ShowSmokeEffect(ground + Axis::Up * DiscoveryHeight, DiscoverySeconds);
-}
-
-void EffectsManager::ShowArrow(Vec3 from, Vec3 to, float duration) {
-  Object& arrow = CreateEffect(from, duration);
+// One that has landed, or else a new one.
+Object& EffectsManager::TakeArrow() {
+  for (const Ref<Object>& arrow : _arrows)
+    if (!arrow->IsActive()) return *arrow;
+  Object& arrow = GetObject().CreateChild("Arrow");
   AddModel(arrow, "props/arrow");
   arrow.SetLocalScale(ArrowScale);
-  arrow.LookAt(to);
-  const Vec3 peak = (from + to) / 2.0f + Axis::Up * glm::distance(from, to) * ArrowArc;
-  Tweens::Path(arrow, {peak, to}, duration, {.LookAhead = ArrowLookAhead}).SetEase(Ease::Linear);
+  _arrows.emplace_back(arrow);
+  return arrow;
 }
 
 }  // namespace Brinehold

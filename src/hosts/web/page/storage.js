@@ -2,7 +2,10 @@
 
 const RETRY_MILLISECONDS = 3000;
 // A phone may kill a hidden tab before the copy to IndexedDB, which takes a few turns, is done. Until it is,
-// the whole folder also waits under this key of localStorage, which is written at once.
+// what changed since the last copy also waits under this key of localStorage, which is written at once: the
+// paths in the order of their last change, each with the file's content, or null where nothing is left.
+const CHANGES_KEY = "brinehold-changes";
+// What an older version of the page kept there instead: the whole folder.
 const UNSTORED_KEY = "brinehold-unstored";
 const CHARACTERS_PER_CALL = 8192;
 
@@ -17,6 +20,16 @@ function toText(bytes) {
 
 const fromText = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0));
 
+function removeKept(...keys) {
+  try {
+    for (const key of keys) localStorage.removeItem(key);
+  } catch {
+    // Then nothing was kept there either.
+  }
+}
+
+const isUnder = (path, folder) => path === folder || path.startsWith(`${folder}/`);
+
 function describeFailure(error) {
   return /quota/i.test(`${error?.name} ${error?.message} ${error}`)
     ? "The phone's storage is full, so your progress is not being kept. Free some room and it will be."
@@ -29,7 +42,10 @@ export class Storage {
   #files;
   #cover;
   #hasChanges = false;
-  #isKeepingDue = false;
+  // The paths that changed since the last copy to IndexedDB, and their contents; those that changed in this
+  // frame, which have yet to be read.
+  #changes = new Map();
+  #changedPaths = new Set();
 
   // `cover` shows a notice while the saves cannot be stored.
   constructor(cover) {
@@ -47,12 +63,14 @@ export class Storage {
     navigator.storage?.persist?.().catch(() => {});
   }
 
-  async changed() {
+  // `path` is a file or folder in the data folder that was written, renamed or removed: without it, anything
+  // in the folder may have changed.
+  async changed(path) {
     this.#hasChanges = true;
-    if (!this.#isKeepingDue) {
-      this.#isKeepingDue = true;
+    if (this.#changedPaths.size === 0) {
       queueMicrotask(() => this.#keepUnstored()); // Once the frame is done, with all it writes.
     }
+    this.#changedPaths.add(path === undefined ? this.folder : `${this.folder}/${path}`);
     if (this.isCopying) return;
 
     this.isCopying = true;
@@ -73,54 +91,95 @@ export class Storage {
     this.#forgetUnstored();
   }
 
+  // Reads only what changed: a frame that writes one record costs one file's copy, however many are kept.
   #keepUnstored() {
-    this.#isKeepingDue = false;
-    const files = this.#filesUnder(this.folder).map((path) => [path, toText(this.#files.readFile(path))]);
+    for (const path of this.#changedPaths) this.#noteChange(path);
+    this.#changedPaths.clear();
     try {
-      localStorage.setItem(UNSTORED_KEY, JSON.stringify(files));
+      localStorage.setItem(CHANGES_KEY, JSON.stringify([...this.#changes]));
     } catch (error) {
       console.warn(`The saves wait for IndexedDB alone: ${error}`);
+      // What is kept there is older than the files, and must not be laid over what IndexedDB will have.
+      removeKept(CHANGES_KEY);
     }
+  }
+
+  // What is at the path now. What was noted under it before is superseded, and a changed entry moves to the
+  // end, so that taking the changes in order gives the folder as it is.
+  #noteChange(path) {
+    for (const noted of this.#changes.keys()) if (isUnder(noted, path)) this.#changes.delete(noted);
+    const node = this.#files.analyzePath(path);
+    if (node.exists && !this.#files.isDir(node.object.mode)) {
+      this.#changes.set(path, toText(this.#files.readFile(path)));
+      return;
+    }
+    this.#changes.set(path, null);
+    if (!node.exists) return;
+    for (const file of this.#filesUnder(path)) this.#changes.set(file, toText(this.#files.readFile(file)));
   }
 
   #forgetUnstored() {
+    this.#changes.clear();
+    removeKept(CHANGES_KEY, UNSTORED_KEY);
+  }
+
+  // Whether what a killed tab left in localStorage, which is newer than IndexedDB's copy, was laid over the
+  // folder. A copy that cannot be read leaves IndexedDB's in place, and is written over at the next change.
+  #takeUnstored() {
+    const whole = this.#readKept(UNSTORED_KEY, (entry) => typeof entry[1] === "string");
+    const changes = this.#readKept(CHANGES_KEY, (entry) => entry[1] === null || typeof entry[1] === "string");
+    if (whole) this.#lay([[this.folder, null], ...whole]);
+    if (changes) this.#lay(changes);
+    return Boolean(whole || changes);
+  }
+
+  // The entries under a key, if they are a list of a path in the folder and what is at it.
+  #readKept(key, isContent) {
+    let kept;
     try {
-      localStorage.removeItem(UNSTORED_KEY);
-    } catch {
-      // Then nothing was kept there either.
+      kept = JSON.parse(localStorage.getItem(key) ?? "null");
+    } catch (error) {
+      if (error instanceof SyntaxError) console.warn(`The saves of the last tab could not be read: ${error}`);
+      return null;
+    }
+    const isEntry = (entry) =>
+      Array.isArray(entry) &&
+      entry.length === 2 &&
+      typeof entry[0] === "string" &&
+      isUnder(entry[0], this.folder) &&
+      isContent(entry);
+    return Array.isArray(kept) && kept.every(isEntry) ? kept : null;
+  }
+
+  #lay(entries) {
+    for (const [path, text] of entries) {
+      if (text === null) {
+        this.#remove(path);
+      } else {
+        this.#files.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        this.#files.writeFile(path, fromText(text));
+      }
     }
   }
 
-  // Whether the folder was replaced by what a killed tab left in localStorage, which is newer than
-  // IndexedDB's copy. It holds the whole folder, so a file that it lacks had been removed. A copy that cannot
-  // be read leaves IndexedDB's in place, and is written over at the next change.
-  #takeUnstored() {
-    let kept;
-    try {
-      kept = JSON.parse(localStorage.getItem(UNSTORED_KEY) ?? "null");
-    } catch (error) {
-      if (error instanceof SyntaxError) console.warn(`The saves of the last tab could not be read: ${error}`);
-      return false;
-    }
-    const isFile = (entry) =>
-      Array.isArray(entry) && entry.length === 2 && entry.every((part) => typeof part === "string");
-    if (!Array.isArray(kept) || !kept.every(isFile)) return false;
-    this.#filesUnder(this.folder).forEach((path) => this.#files.unlink(path));
-    for (const [path, text] of kept) {
-      this.#files.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-      this.#files.writeFile(path, fromText(text));
-    }
-    return true;
+  // Leaves the data folder itself in place.
+  #remove(path) {
+    const node = this.#files.analyzePath(path);
+    if (!node.exists) return;
+    if (!this.#files.isDir(node.object.mode)) return this.#files.unlink(path);
+    for (const name of this.#namesIn(path)) this.#remove(`${path}/${name}`);
+    if (path !== this.folder) this.#files.rmdir(path);
+  }
+
+  #namesIn(folder) {
+    return this.#files.readdir(folder).filter((name) => name !== "." && name !== "..");
   }
 
   #filesUnder(folder) {
-    return this.#files
-      .readdir(folder)
-      .filter((name) => name !== "." && name !== "..")
-      .flatMap((name) => {
-        const path = `${folder}/${name}`;
-        return this.#files.isDir(this.#files.stat(path).mode) ? this.#filesUnder(path) : [path];
-      });
+    return this.#namesIn(folder).flatMap((name) => {
+      const path = `${folder}/${name}`;
+      return this.#files.isDir(this.#files.stat(path).mode) ? this.#filesUnder(path) : [path];
+    });
   }
 
   #sync(fromDatabase) {

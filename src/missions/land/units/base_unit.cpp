@@ -14,7 +14,6 @@ using Hexmarch::CellList;
 
 constexpr float LookAhead = 0.1f;
 constexpr float DeathEffectHeight = 1.5f;
-constexpr float DeathEffectSeconds = 5;
 
 }  // namespace
 
@@ -98,7 +97,7 @@ void BaseUnit::OnDestroyed() {
 
 Action BaseUnit::DeathEffect() const {
   return [place = GetObject().Position() + Axis::Up * DeathEffectHeight] {
-    EffectsManager::Instance().ShowDeathEffect(place, DeathEffectSeconds);
+    EffectsManager::Instance().ShowDeathEffect(place);
   };
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float ArcherAttackSpeed = 0.75f;
 constexpr float RuinSmokeHeight = 3;
-constexpr float RuinSmokeSeconds = 2;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ void ArcherUnit::Initialize() {
 
 Engine::Action StaticBaseUnit::DeathEffect() const {
   return [place = GetObject().Position() + Engine::Axis::Up * RuinSmokeHeight] {
-    EffectsManager::Instance().ShowSmokeEffect(place, RuinSmokeSeconds);
+    EffectsManager::Instance().ShowSmokeEffect(place);
   };
 }
 
