@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+
+#include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
 
 constexpr int QuadCorners = 4;
 constexpr uint32_t QuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+// Ties go by serial rather than by address, which would change the pictures from one build to the next.
+template <class Shared>
+uint64_t SerialOf(const Shared* shared) {
+  return shared ? shared->Serial() : 0;
+}
 
 }  // namespace
 
@@ -76,8 +83,8 @@ bool DrawList::IsDrawnBefore(const Item& a, const Item& b) {
   if (a.Order != b.Order) return a.Order < b.Order;
   if (a.Nearness != b.Nearness) return a.Nearness < b.Nearness;
   // From here on the order only brings equal states together, and keeps ties from flickering.
-  if (a.State.Shape != b.State.Shape) return std::less<>()(a.State.Shape, b.State.Shape);
-  if (a.State.Picture != b.State.Picture) return std::less<>()(a.State.Picture, b.State.Picture);
+  if (a.State.Shape != b.State.Shape) return SerialOf(a.State.Shape) < SerialOf(b.State.Shape);
+  if (a.State.Picture != b.State.Picture) return SerialOf(a.State.Picture) < SerialOf(b.State.Picture);
   if (a.State.IsTwoSided != b.State.IsTwoSided) return a.State.IsTwoSided;
   if (a.State.IsSeen != b.State.IsSeen) return a.State.IsSeen;
   if (a.State.CastsShadow != b.State.CastsShadow) return a.State.CastsShadow;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/serial.h"
+
 namespace Engine {
 namespace {
 
@@ -37,7 +39,10 @@ void Geometry::Clear() {
 }
 
 Mesh::Mesh(Geometry geometry, VertexArray::Usage usage)
-    : _geometry(std::move(geometry)), _usage(usage), _array(MeshVertexLayout(), sizeof(MeshVertex), usage) {
+    : _serial(NextSerial()),
+      _geometry(std::move(geometry)),
+      _usage(usage),
+      _array(MeshVertexLayout(), sizeof(MeshVertex), usage) {
   MeasureParts();
 }
 

@@ -52,12 +52,16 @@ class Mesh {
   const std::vector<Bounds>& PartBounds() const { return _partBounds; }
   int PartCount() const { return static_cast<int>(_partBounds.size()); }
 
+  // Meshes in the order they were made.
+  uint64_t Serial() const { return _serial; }
+
   // Needs a current context.
   void Draw(int instances);
 
  private:
   void MeasureParts();
 
+  uint64_t _serial;
   Geometry _geometry;
   std::vector<Bounds> _partBounds;
   VertexArray::Usage _usage;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/render/mesh.h"
 
@@ -30,8 +31,8 @@ MeshPool::Place MeshPool::Add(const Geometry& geometry) {
   std::optional<size_t> firstIndex = _indices.Take(indexCount);
   if (!firstVertex || !firstIndex) {
     Grow(vertexCount, indexCount);
-    firstVertex = _vertices.Take(vertexCount);
-    firstIndex = _indices.Take(indexCount);
+    if (!firstVertex) firstVertex = _vertices.Take(vertexCount);
+    if (!firstIndex) firstIndex = _indices.Take(indexCount);
   }
 
   _shifted.resize(indexCount);
@@ -56,25 +57,34 @@ void MeshPool::Draw(const Place& place, int instances) const {
   _array.Draw(static_cast<int>(place.Indices.First), static_cast<int>(place.Indices.Count), instances);
 }
 
-// What the old storage held is not copied: each mesh adds itself again when it is next drawn.
+// The storage grows to twice its size, keeping every place where it was, so that no mesh has to be sent
+// again. Once the context was lost nothing is kept, and the storage is made anew at the size it had.
 void MeshPool::Grow(size_t vertices, size_t indices) {
-  const auto larger = [](size_t size, size_t first, size_t more) {
-    return size == 0 ? std::max(first, more) : std::max(size * 2, size + more);
-  };
-  const bool wasLost = !_array.IsUploaded();
-  const size_t vertexRoom =
-      wasLost && _vertices.Size() ? _vertices.Size() : larger(_vertices.Size(), FirstVertexRoom, vertices);
-  const size_t indexRoom =
-      wasLost && _indices.Size() ? _indices.Size() : larger(_indices.Size(), FirstIndexRoom, indices);
-  _array.Reserve(vertexRoom * sizeof(MeshVertex), indexRoom);
-  _vertices.Reset(vertexRoom);
-  _indices.Reset(indexRoom);
-  ++_generation;
+  if (!_array.IsUploaded()) {
+    const size_t vertexRoom = _vertices.Size() ? _vertices.Size() : std::max(FirstVertexRoom, vertices);
+    const size_t indexRoom = _indices.Size() ? _indices.Size() : std::max(FirstIndexRoom, indices);
+    _array.Reserve(vertexRoom * sizeof(MeshVertex), indexRoom);
+    _vertices.Reset(vertexRoom);
+    _indices.Reset(indexRoom);
+    ++_generation;
+    return;
+  }
+  const auto larger = [](size_t size, size_t more) { return std::max(size * 2, size + more); };
+  const size_t vertexRoom = larger(_vertices.Size(), vertices);
+  const size_t indexRoom = larger(_indices.Size(), indices);
+  _array.Grow(vertexRoom * sizeof(MeshVertex), indexRoom);
+  _vertices.Extend(vertexRoom);
+  _indices.Extend(indexRoom);
 }
 
 void MeshPool::Room::Reset(size_t size) {
   _size = size;
   _free.assign(1, {0, size});
+}
+
+void MeshPool::Room::Extend(size_t size) {
+  const size_t oldSize = std::exchange(_size, size);
+  Give({oldSize, size - oldSize});
 }
 
 std::optional<size_t> MeshPool::Room::Take(size_t count) {

@@ -30,11 +30,11 @@ class MeshPool {
   // The one for the current context.
   static MeshPool& Shared();
 
-  // Copies the geometry in. The pool may have to grow for it, and then lets go of every other place.
+  // Copies the geometry in, growing the pool if it must.
   Place Add(const Geometry& geometry);
   // Frees the place, unless the pool let go of it already.
   void Remove(const Place& place);
-  // False once the pool has grown or the context was lost: the geometry must be added again.
+  // False once the context was lost: the geometry must be added again.
   bool Holds(const Place& place) const;
 
   void Draw(const Place& place, int instances) const;
@@ -44,6 +44,8 @@ class MeshPool {
   class Room {
    public:
     void Reset(size_t size);
+    // Free room at the end, up to that size.
+    void Extend(size_t size);
     // The start of a free stretch of that length.
     std::optional<size_t> Take(size_t count);
     void Give(Span span);
@@ -55,7 +57,7 @@ class MeshPool {
   };
 
   MeshPool();
-  // Anew, with room for at least so much more than it has now.
+  // With room for at least so much more than it has now.
   void Grow(size_t vertices, size_t indices);
 
   VertexArray _array;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/serial.h"
 #include "engine/render/gpu.h"
 #include "engine/render/pixels.h"
 
@@ -23,6 +24,8 @@ class Texture {
   int Width() const { return _width; }
   int Height() const { return _height; }
   Vec2 Size() const { return {_width, _height}; }
+  // Textures in the order they were made.
+  uint64_t Serial() const { return _serial; }
 
   // True for what a camera has drawn: v = 0 is the bottom row, and colours are premultiplied.
   virtual bool IsBottomUp() const { return false; }
@@ -35,11 +38,12 @@ class Texture {
   static std::shared_ptr<Texture> Load(const std::string& path, Sampling sampling = {});
 
  protected:
-  Texture(int width, int height) : _width(width), _height(height) {}
+  Texture(int width, int height) : _width(width), _height(height), _serial(NextSerial()) {}
 
  private:
   int _width;
   int _height;
+  uint64_t _serial;
 };
 
 // A texture whose pixels stay in memory and can be changed: a glyph atlas, a sea chart.

@@ -32,9 +32,26 @@ void VertexArray::UploadBytes(const void* vertices, size_t size, std::span<const
 
 void VertexArray::Reserve(size_t vertexBytes, size_t indexCount) {
   Create();
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), nullptr,
-               GL_STATIC_DRAW);
+  _vertexRoom = vertexBytes;
+  _indexRoom = indexCount * sizeof(uint32_t);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexRoom), nullptr, GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexRoom), nullptr, GL_STATIC_DRAW);
+}
+
+// The old buffers are deleted only at the start of the next frame, so they can still be read from here.
+void VertexArray::Grow(size_t vertexBytes, size_t indexCount) {
+  if (!IsUploaded()) return Reserve(vertexBytes, indexCount);
+  const GLuint oldVertices = _vertices.Name();
+  const GLuint oldIndices = _indices.Name();
+  const size_t keptVertexBytes = std::min(_vertexRoom, vertexBytes);
+  const size_t keptIndexBytes = std::min(_indexRoom, indexCount * sizeof(uint32_t));
+  Reserve(vertexBytes, indexCount);
+  glBindBuffer(GL_COPY_READ_BUFFER, oldVertices);
+  glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_ARRAY_BUFFER, 0, 0, static_cast<GLsizeiptr>(keptVertexBytes));
+  glBindBuffer(GL_COPY_READ_BUFFER, oldIndices);
+  glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_ELEMENT_ARRAY_BUFFER, 0, 0,
+                      static_cast<GLsizeiptr>(keptIndexBytes));
+  glBindBuffer(GL_COPY_READ_BUFFER, 0);
 }
 
 void VertexArray::Write(size_t firstVertexByte, std::span<const std::byte> vertices, size_t firstIndex,

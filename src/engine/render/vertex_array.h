@@ -35,6 +35,9 @@ class VertexArray {
 
   // Storage for geometry that is written in pieces, with undefined contents. The array must be `Lasting`.
   void Reserve(size_t vertexBytes, size_t indexCount);
+  // Larger storage of that kind that keeps what the old held, copied within video memory: nothing is sent
+  // again. As Reserve if nothing is uploaded.
+  void Grow(size_t vertexBytes, size_t indexCount);
   // Into the storage that Reserve made.
   void Write(size_t firstVertexByte, std::span<const std::byte> vertices, size_t firstIndex,
              std::span<const uint32_t> indices);

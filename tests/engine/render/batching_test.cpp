@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/wake.h"
 #include "support/test_world.h"
 
@@ -93,6 +97,34 @@ TEST_F(BatchingTest, AWakeFollowsMovementButNotALeapAndFadesAtRest) {
   ship.SetPosition({0, 0, -300});
   RunFrames();
   EXPECT_EQ(wakes(), 0u);
+}
+
+// Equal batches go in the order that their meshes and pictures were made, not by where they lie in memory,
+// so that what one covers of the other is the same in every build.
+TEST_F(BatchingTest, TiesGoInTheOrderThatMeshesAndPicturesWereMade) {
+  // Made in the opposite order to their addresses.
+  std::array<std::optional<Mesh>, 2> meshes;
+  meshes[1].emplace(MeshShapes::Disc(1));
+  meshes[0].emplace(MeshShapes::Disc(1));
+  std::array<std::optional<PixelTexture>, 2> pictures;
+  pictures[1].emplace(Pixels(1, 1));
+  pictures[0].emplace(Pixels(1, 1));
+
+  DrawList list;
+  list.Begin(View{}, Environment{});
+  for (int i = 0; i < 2; ++i) {
+    const PartRecord part{.Glow = static_cast<float>(i)};
+    list.AddMesh({.Shape = &*meshes[i]}, std::span(&part, 1), Vec3(0));
+    list.AddMesh({.Shape = &*meshes[1], .Picture = &*pictures[i]}, std::span(&part, 1), Vec3(0));
+  }
+  list.Finish();
+
+  ASSERT_EQ(list.Batches().size(), 4u);
+  EXPECT_EQ(list.Batches()[0].State.Shape, &*meshes[1]);
+  EXPECT_EQ(list.Batches()[0].State.Picture, nullptr);
+  EXPECT_EQ(list.Batches()[1].State.Picture, &*pictures[1]);
+  EXPECT_EQ(list.Batches()[2].State.Picture, &*pictures[0]);
+  EXPECT_EQ(list.Batches()[3].State.Shape, &*meshes[0]);
 }
 
 }  // namespace

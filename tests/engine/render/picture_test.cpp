@@ -104,7 +104,7 @@ TEST_F(PictureTest, ATargetTextureIsFilledAgainAfterItsRelease) {
 }
 
 // Meshes share their storage: one that goes makes room for the next, and one too large for what is left makes
-// the storage grow, after which the others are drawn as before.
+// the storage grow, keeping the others where they were, so that none of them is sent again.
 TEST_F(PictureTest, MeshesKeepTheirShapesAsOthersComeAndGoAndTheStorageGrows) {
   Lens.Background = Colors::Clear;
   AddDisc({20, 0, 20}, 5, Material::Mark(Colors::Red));
@@ -133,10 +133,13 @@ TEST_F(PictureTest, MeshesKeepTheirShapesAsOthersComeAndGoAndTheStorageGrows) {
       }
     }
   }
+  const MeshPool::Place kept = MeshPool::Shared().Add(MeshShapes::Disc(1));
   Spawn<MeshRenderer>(nullptr, std::make_shared<Mesh>(std::move(square)), Material::Mark(Colors::White))
       .GetObject()
       .SetPosition({-20, 0, -20});
   picture = Capture();
+  EXPECT_TRUE(MeshPool::Shared().Holds(kept));
+  MeshPool::Shared().Remove(kept);
   EXPECT_EQ(ColorAt(picture, {-20, 0, -20}), Pack(Colors::White));
   EXPECT_EQ(ColorAt(picture, {-23, 0, -17}), Pack(Colors::White));
   EXPECT_EQ(ColorAt(picture, {20, 0, 20}), Pack(Colors::Red));
