@@ -264,6 +264,21 @@ test("a reminder is a notification of the browser while the page lives, even bef
   await waitUntil(async () => (await shownCount()) === 0);
 });
 
+test("a button buzzes as it is tapped, with the pattern of a selection", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.page.addInitScript(() => {
+    window.buzzes = [];
+    navigator.vibrate = (pattern) => window.buzzes.push(pattern) > 0;
+  });
+  await phone.launch();
+  await phone.tap("@AllowButton");
+  await phone.tap("@PlayButton");
+  await phone.tap("@SettingsButton");
+  const buzzes = await phone.page.evaluate(() => window.buzzes);
+  assert.ok(buzzes.length > 0, "no tap buzzed");
+  for (const pattern of buzzes) assert.deepEqual(pattern, [8]);
+});
+
 test("the music and the effects play in the page's audio graph, with no timer on the page", async (t) => {
   const phone = await Phone.open(t);
   await phone.page.addInitScript(() => {

@@ -19,8 +19,21 @@ struct ParticleSeeds : System {
   uint64_t Next = 0;
 };
 
-std::vector<Ref<ParticleSystem>> Family(const ParticleSystem& head) {
-  return head.GetObject().GetAllInChildren<ParticleSystem>();
+// The systems of an effect, in the order of GetAllInChildren, walked in place: a ball's smoke is stopped and
+// a hull's started in the moment of a hit, which should make nothing.
+template <typename Visit>
+void ForFamilyUnder(const Object& object, const Visit& visit) {
+  for (const auto& component : object.Components()) {
+    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+  }
+  for (const Object* child : object.Children()) {
+    if (child->IsActive()) ForFamilyUnder(*child, visit);
+  }
+}
+
+template <typename Visit>
+void ForFamily(const ParticleSystem& head, const Visit& visit) {
+  ForFamilyUnder(head.GetObject(), visit);
 }
 
 // The layers of one effect share a place; this has the later ones drawn over the earlier.
@@ -32,15 +45,15 @@ float LayerIndex(const Object& object) {
 }  // namespace
 
 void ParticleSystem::Play() {
-  for (const auto& system : Family(*this)) system->Restart();
+  ForFamily(*this, [](ParticleSystem& system) { system.Restart(); });
 }
 
 void ParticleSystem::Stop() {
-  for (const auto& system : Family(*this)) system->_isPlaying = false;
+  ForFamily(*this, [](ParticleSystem& system) { system._isPlaying = false; });
 }
 
 void ParticleSystem::SetEmitting(bool isEmitting) {
-  for (const auto& system : Family(*this)) system->_isEmitting = isEmitting;
+  ForFamily(*this, [isEmitting](ParticleSystem& system) { system._isEmitting = isEmitting; });
 }
 
 bool ParticleSystem::IsAlive() const { return IsAliveUnder(GetObject()); }
@@ -57,10 +70,10 @@ bool ParticleSystem::IsAliveUnder(const Object& object) {
 
 float ParticleSystem::Duration() const {
   float longest = 0;
-  for (const auto& system : Family(*this)) {
-    const ParticleStyle& style = system->Style;
+  ForFamily(*this, [&longest](const ParticleSystem& system) {
+    const ParticleStyle& style = system.Style;
     longest = std::max(longest, (style.Loops ? 0 : style.Duration) + style.Lifetime.Max);
-  }
+  });
   return longest;
 }
 

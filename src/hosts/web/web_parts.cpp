@@ -32,24 +32,24 @@ class Fetch : public Engine::IPending<HttpResponse> {
 };
 
 // Milliseconds on, off, on...
-const char* PatternOf(Engine::HapticPreset preset) {
+std::vector<int> PatternOf(Engine::HapticPreset preset) {
   switch (preset) {
     case Engine::HapticPreset::Selection:
-      return "8";
+      return {8};
     case Engine::HapticPreset::Success:
-      return "20 60 40";
+      return {20, 60, 40};
     case Engine::HapticPreset::Failure:
-      return "40 50 40 50 70";
+      return {40, 50, 40, 50, 70};
     case Engine::HapticPreset::LightImpact:
-      return "15";
+      return {15};
     case Engine::HapticPreset::MediumImpact:
-      return "35";
+      return {35};
     case Engine::HapticPreset::HeavyImpact:
-      return "70";
+      return {70};
     case Engine::HapticPreset::SoftImpact:
-      return "12 10 12";
+      return {12, 10, 12};
   }
-  return "0";
+  return {0};
 }
 
 }  // namespace
@@ -162,10 +162,14 @@ void WebNotifications::Schedule(const Engine::LocalNotification& notification) {
 
 void WebNotifications::CancelAll() { _notifications.call<void>("cancelAll"); }
 
-bool WebHaptics::IsSupported() const { return Page()["screen"]["canVibrate"].as<bool>(); }
+WebHaptics::WebHaptics() {
+  for (int preset = 0; preset <= static_cast<int>(Engine::HapticPreset::SoftImpact); ++preset) {
+    _patterns.push_back(JsValue::array(PatternOf(static_cast<Engine::HapticPreset>(preset))));
+  }
+}
 
 void WebHaptics::Play(Engine::HapticPreset preset) {
-  Page()["screen"].call<void>("vibrate", std::string{PatternOf(preset)});
+  _screen.call<void>("vibrate", _patterns.at(static_cast<size_t>(preset)));
 }
 
 void WebLog::Write(Engine::LogLevel level, std::string_view line) {

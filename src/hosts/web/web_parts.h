@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "hosts/common/disk_files.h"
 #include "hosts/simulated/simulated_parts.h"
 #include "hosts/web/page.h"
@@ -95,10 +97,19 @@ class WebNotifications : public Engine::INotifications {
   JsValue _notifications = Page()["notifications"];
 };
 
+// A hit or a shot buzzes in the moment that it happens, so the page is asked once whether it can vibrate,
+// and each pattern is handed over as the array that the browser takes.
 class WebHaptics : public Engine::IHaptics {
  public:
-  bool IsSupported() const override;
+  WebHaptics();
+
+  bool IsSupported() const override { return _isSupported; }
   void Play(Engine::HapticPreset preset) override;
+
+ private:
+  JsValue _screen = Page()["screen"];
+  bool _isSupported = _screen["canVibrate"].as<bool>();
+  std::vector<JsValue> _patterns;  // By preset.
 };
 
 class WebLog : public Engine::ILogSink {

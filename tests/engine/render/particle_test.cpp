@@ -21,14 +21,18 @@ TEST_F(ParticleTest, AnEffectRemovesItselfOnlyAfterItsLongestLayer) {
   EXPECT_FALSE(flash);
 }
 
+// What is said to the first layer of an effect goes for all of its layers.
 TEST_F(ParticleTest, ALoopFlowsAtItsRateAndStoppingLetsTheRestLiveOn) {
-  auto& foam = Spawn<ParticleSystem>(nullptr, ParticleStyle{.Rate = 10, .Loops = true, .Lifetime = {2}});
+  const ParticleStyle flow{.Rate = 10, .Loops = true, .Lifetime = {2}};
+  auto& foam = Spawn<ParticleSystem>(nullptr, flow);
+  auto& spray = Spawn<ParticleSystem>(&foam.GetObject(), flow);
   RunSeconds(5);
   EXPECT_NEAR(foam.ParticleCount(), 20, 1);
 
   foam.SetEmitting(false);
   RunSeconds(1);
   EXPECT_NEAR(foam.ParticleCount(), 10, 1);
+  EXPECT_NEAR(spray.ParticleCount(), 10, 1);
   foam.SetEmitting(true);
   RunSeconds(2);
   EXPECT_NEAR(foam.ParticleCount(), 20, 1);
@@ -38,6 +42,7 @@ TEST_F(ParticleTest, ALoopFlowsAtItsRateAndStoppingLetsTheRestLiveOn) {
   EXPECT_TRUE(foam.IsAlive());
   RunSeconds(1.1);
   EXPECT_FALSE(foam.IsAlive());
+  EXPECT_EQ(spray.ParticleCount(), 0u);
 }
 
 TEST_F(ParticleTest, ParticlesLeaveTheGamesLuckAlone) {

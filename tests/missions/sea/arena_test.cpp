@@ -155,5 +155,41 @@ TEST_F(ArenaTest, APirateOutOfSightIsMarkedAtItsEdgeOfTheScreen) {
   EXPECT_THAT(indicator.Position(), IsNear(80, 242, 0, 1));
 }
 
+TEST_F(ArenaTest, EachPirateOutOfSightIsMarkedTowardsItselfAndAMarkGoesWithASunkPirate) {
+  Begin({.EnemyShipCount = 2, .PirateShipSpawnPositions = {{0, 0, 100}, {0, 0, 120}}});
+  const auto pirates = Battle->EnemyShips();
+  ASSERT_EQ(pirates.size(), 2u);
+  for (const auto& pirate : pirates) pirate->GetObject().Get<NavAgent>()->SetEnabled(false);
+  const auto marks = [&] {
+    std::vector<Vec3> shown;
+    for (const Object* mark : Hud->GetObject().Find("EnemyShipIndicator")->Parent()->Children()) {
+      if (mark->IsActive()) shown.push_back(mark->Position());
+    }
+    return shown;
+  };
+  const auto place = [&](Vec3 first, Vec3 second) {
+    pirates[0]->GetObject().SetPosition(first);
+    pirates[1]->GetObject().SetPosition(second);
+    RunFrames(2);
+  };
+
+  place({0, 0, 100}, {400, 0, 0});
+  ASSERT_EQ(marks().size(), 1u);
+  EXPECT_THAT(marks()[0], IsNear(1920, 540, 0, 100));
+  place({-400, 0, 0}, {0, 0, 100});
+  ASSERT_EQ(marks().size(), 1u);
+  EXPECT_THAT(marks()[0], IsNear(0, 540, 0, 100));
+  place({-400, 0, 0}, {400, 0, 0});
+  EXPECT_EQ(marks().size(), 2u);
+
+  // Once the first has gone down, the marks are for the one that is left.
+  pirates[0]->GetObject().SetPosition({0, 0, 100});
+  pirates[0]->GetDamage(static_cast<int>(pirates[0]->MaxHealth()));
+  RunSeconds(1);
+  ASSERT_EQ(Battle->EnemyShips().size(), 1u);
+  ASSERT_EQ(marks().size(), 1u);
+  EXPECT_NEAR(marks()[0].x, 1920, 100);  // The ship has sailed on meanwhile, so the height is another.
+}
+
 }  // namespace
 }  // namespace Brinehold

@@ -124,8 +124,8 @@ export class Screen {
     addEventListener("pointerup", ask, { once: true, capture: true });
   }
 
-  // `pattern` is milliseconds on, off, on... with blanks between. It is refused before the first touch.
+  // `pattern` is an array of milliseconds on, off, on... It is refused before the first touch.
   vibrate(pattern) {
-    if (navigator.userActivation?.hasBeenActive !== false) navigator.vibrate?.(pattern.split(" ").map(Number));
+    if (navigator.userActivation?.hasBeenActive !== false) navigator.vibrate?.(pattern);
   }
 }

@@ -59,8 +59,8 @@ void Reveal(Object& outcome) {
 }
 
 // From 0 to 1 on both axes. What is behind the camera is projected to the wrong side, and so mirrored.
-Vec2 EdgePointOf(Vec3 position) {
-  const Vec3 viewport = Camera::Main()->WorldToViewport(position);
+Vec2 EdgePointOf(const Camera& camera, Vec3 position) {
+  const Vec3 viewport = camera.WorldToViewport(position);
   const Vec2 point = glm::clamp(Vec2{viewport}, 0.0f, 1.0f);
   return viewport.z < 0 ? 1.0f - point : point;
 }
@@ -122,11 +122,14 @@ void SeaBattleHud::PointOut(const std::vector<Ref<MiniGameEnemyShip>>& pirates) 
   const Vec2 count = _shipCount->Get<Ui::Rect>()->Size() + Theme::SmallGap;
   const Vec2 halfSize{IndicatorSize / 2};
   const Vec2 hint{HintSize + Theme::SmallGap};
+  // Made once for all of the pirates: the camera's view is dear to work out.
+  const Camera& camera = *Camera::Main();
+  const View view = camera.GetView();
   for (size_t i = 0; i < _enemyShipIndicators.size(); ++i) {
     Ui::Rect& indicator = *_enemyShipIndicators[i];
-    indicator.SetActive(i < pirates.size() && !pirates[i]->IsInSight());
+    indicator.SetActive(i < pirates.size() && !pirates[i]->IsInSight(view));
     if (!indicator.IsActive()) continue;
-    const Vec2 edge = EdgePointOf(pirates[i]->GetObject().Position()) * area;
+    const Vec2 edge = EdgePointOf(camera, pirates[i]->GetObject().Position()) * area;
     Vec2 point = glm::clamp(edge, halfSize, area - halfSize);
     // It goes round the count, in the top left corner, and stands on the hints in the bottom ones.
     if (point.x < count.x + halfSize.x) point.y = std::min(point.y, area.y - count.y - halfSize.y);

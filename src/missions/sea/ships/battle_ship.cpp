@@ -59,7 +59,11 @@ void BattleShip::FitOut(Object& model, Vec3 hullSize, HealthBar::Side side) {
   _healthBarCanvas->SetLocalPosition(Axis::Up * (_shipRenderer->GetBounds().Max.y + BarClearance));
 }
 
-bool BattleShip::IsInSight() const { return Camera::Main()->Sees(ReturnRenderer().GetBounds()); }
+bool BattleShip::IsInSight() const { return IsInSight(Camera::Main()->GetView()); }
+
+bool BattleShip::IsInSight(const View& view) const {
+  return view.Volume.Touches(ReturnRenderer().GetBounds());
+}
 
 Vec3 BattleShip::Muzzle() const { return GetObject().Position() + Axis::Up * MuzzleHeight; }
 

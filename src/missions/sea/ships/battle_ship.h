@@ -4,6 +4,10 @@
 #include "missions/sea/sea_fwd.h"
 #include "shell/kit/health_bar.h"
 
+namespace Engine {
+struct View;
+}
+
 namespace Brinehold {
 
 // What the player's ship and a pirate have in common: a model in a wake, hit points, and the look of a hit.
@@ -14,8 +18,9 @@ class BattleShip : public Engine::Component {
   float Health() const { return _healthBar->CurrentValue(); }
   float MaxHealth() const { return _healthBar->MaxValue(); }
   bool IsDestroyed() const { return _isDestroyed; }
-  // Whether any of it is on screen.
+  // Whether any of it is on screen, or in that view of the main camera.
   bool IsInSight() const;
+  bool IsInSight(const Engine::View& view) const;
   Engine::MeshRenderer& ReturnRenderer() const { return *_shipRenderer; }
   Engine::Vec3 Muzzle() const;
 
