@@ -94,7 +94,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
 
   std::vector<double> milliseconds;
   size_t drawCalls = 0, triangles = 0;
-  int64_t steadyAllocations = 0, volleyAllocations = 0;
+  int64_t steadyAllocations = 0, volleyAllocations = 0, shotAllocations = 0;
   for (auto _ : state) {
     const bool fires = milliseconds.size() % FramesPerVolley == 0;
     if (fires) KeepTheFightClose(battle);
@@ -102,6 +102,7 @@ void FullestSeaBattleFrame(benchmark::State& state) {
 
     const auto start = std::chrono::steady_clock::now();
     if (fires) cannons.FireBall(BallsPerVolley);
+    if (fires) shotAllocations += AllocationCount() - allocationsBefore;
     PutFinger(world, InputEvent::Kind::PointerMove, PullingFinger(milliseconds.size()));
     const size_t canvasCalls = RunFrame(world).Calls().size();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
@@ -120,6 +121,9 @@ void FullestSeaBattleFrame(benchmark::State& state) {
   // A volley's own frame, in which its balls are fired and an earlier volley's land.
   state.counters["volley_allocations"] =
       static_cast<double>(volleyAllocations) / static_cast<double>(Frames / FramesPerVolley);
+  // Of those, the firing's own: the balls loaded, set off and heard.
+  state.counters["shot_allocations"] =
+      static_cast<double>(shotAllocations) / static_cast<double>(Frames / FramesPerVolley);
   state.counters["pirates_left"] = static_cast<double>(battle.EnemyShips().size());
 }
 

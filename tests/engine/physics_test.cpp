@@ -169,6 +169,56 @@ TEST(Physics, QueriesSeeADrivenBodyWhereItIsNow) {
   EXPECT_FALSE(seen({30, 0, 1.5f}));
 }
 
+// A collider switched off keeps what the physics made of it, for when it is switched on again: it must then
+// be as a new one, as it now is.
+TEST(Physics, AColliderSwitchedOffIsGoneUntilItComesBackAsItNowIs) {
+  TestWorld world;
+  auto& ball = Place<SphereCollider>({0, 0, 0}, 1.0f, 15);
+  ball.IsTrigger = true;
+  auto& hull = Place<BoxCollider>({0, 0, 0}, Vec3{4}, 6);
+  hull.GetObject().Add<Rigidbody>().Velocity = {6, 0, 0};
+  Place<BoxCollider>({30, 0, 0}, Vec3{2, 10, 50});
+  int entries = 0;
+  ball.OnTriggerEnter.Subscribe(world, [&] { ++entries; });
+  const auto seen = [&](Vec3 center) { return !Physics::OverlapSphere(center, 0.5f, MaskOf(15)).empty(); };
+  world.RunFrames(3);
+  ASSERT_EQ(entries, 1);
+
+  for (const bool byObject : {false, true}) {
+    SCOPED_TRACE(byObject ? "its object hidden" : "it switched off");
+    const auto switchTo = [&](bool on) { byObject ? ball.GetObject().SetActive(on) : ball.SetEnabled(on); };
+    switchTo(false);
+    world.RunFrames(3);
+    EXPECT_FALSE(seen(ball.GetObject().Position()));
+    ball.GetObject().SetPosition({-40, 0, 0});
+    ball.Radius = 3;
+    world.RunFrames(3);
+    EXPECT_EQ(entries, 1) << "heard while off";
+
+    ball.GetObject().SetPosition(hull.GetObject().Position() + Vec3{0, 0, 4});
+    switchTo(true);
+    EXPECT_TRUE(seen(ball.GetObject().Position() + Vec3{0, 0, 2.5f})) << "at its old size";
+    world.RunFrames(3);
+    EXPECT_EQ(entries, 2) << "no entry as it came back";
+    entries = 1;
+  }
+
+  // The hull is still driven after its own collider's rest, and stopped by the wall.
+  hull.SetEnabled(false);
+  world.RunFrames(2);
+  hull.SetEnabled(true);
+  world.RunSeconds(6);
+  EXPECT_NEAR(hull.GetObject().Position().x, 27, 0.2f);
+
+  ball.SetEnabled(false);
+  world.RunFrames();
+  Destroy(ball.GetObject());
+  world.RunFrames();
+  Place<SphereCollider>({0, 0, 0}, 1.0f, 15);
+  world.RunFrames(2);
+  EXPECT_TRUE(seen({0, 0, 0})) << "a new one where the destroyed one rested";
+}
+
 // Which Rigidbody drives a collider is remembered between steps, and found again whenever it may differ.
 TEST(Physics, ABodyIsDrivenOnlyWhileItsRigidbodyRuns) {
   TestWorld world;

@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -15,14 +17,14 @@ void Body::FollowObject(uint64_t driversVersion) {
   // source stays the same, so does the body, and only a step needs the speed.
   const Source source{object.PoseVersion(), _collider.Center, _collider.Dimensions(), object.Layer(),
                       _collider.IsTrigger};
-  if (_body && driver == _driver && _followed == source) {
+  if (_isInWorld && driver == _driver && _followed == source) {
     if (_driver) _body->setLinearVelocity(ToBullet(Flattened(_driver->Velocity)));
     return;
   }
   _driver = driver;
   const Form form{glm::max(_collider.HalfExtents(), ThinnestHalfExtent), object.Layer(), _collider.IsTrigger,
                   bool{_driver}};
-  const bool isNew = !_body || form != _form;
+  const bool isNew = !_isInWorld || form != _form;
   if (isNew) Enter(form);
   _followed = source;
 
@@ -35,6 +37,7 @@ void Body::FollowObject(uint64_t driversVersion) {
   _body->setCenterOfMassTransform(pose);
   if (isNew) {
     _world.addRigidBody(_body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    _isInWorld = true;
   } else {
     _world.updateSingleAabb(_body.get());
   }
@@ -58,8 +61,7 @@ void Body::ShowBetweenSteps(float share) {
 }
 
 void Body::Leave() {
-  if (_body) _world.removeRigidBody(_body.get());
-  _body.reset();
+  if (std::exchange(_isInWorld, false)) _world.removeRigidBody(_body.get());
   _followed.reset();
 }
 
@@ -84,6 +86,12 @@ Ref<Rigidbody> Body::FindDriver(uint64_t driversVersion) {
 
 void Body::Enter(const Form& form) {
   Leave();
+  if (_body && form == _form) {
+    // As it was made, and at rest.
+    _body->setLinearVelocity({0, 0, 0});
+    _body->clearForces();
+    return;
+  }
   _form = form;
   if (_collider.IsRound()) {
     _shape = std::make_unique<btSphereShape>(form.HalfExtents.x);

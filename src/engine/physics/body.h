@@ -20,6 +20,8 @@ class Body {
 
   Collider& GetCollider() const { return _collider; }
   uint64_t Serial() const { return _serial; }
+  // A body that comes back after a rest reports after those that came meanwhile.
+  void Renumber(uint64_t serial) { _serial = serial; }
   int Layer() const { return _form.Layer; }
   bool IsTrigger() const { return _form.IsTrigger; }
   bool IsDriven() const { return _form.IsDriven; }
@@ -31,7 +33,8 @@ class Body {
   void AfterStep();
   // Shows a driven object between its last two steps, so that it glides at any frame rate.
   void ShowBetweenSteps(float share);
-  // Leaves Bullet, to come back with fresh pairs at the next FollowObject.
+  // Leaves Bullet, to come back with fresh pairs at the next FollowObject. What Bullet made of it is kept,
+  // and taken up again when it comes back in the same form.
   void Leave();
 
  private:
@@ -67,6 +70,7 @@ class Body {
   std::vector<Ref<const Collider>> _colliders;
   std::unique_ptr<btCollisionShape> _shape;
   std::unique_ptr<btRigidBody> _body;
+  bool _isInWorld = false;
   // The object's position at the last two steps, and as it was last shown.
   Vec3 _previous{0}, _current{0}, _shown{0};
   Vec3 _centerOffset{0};

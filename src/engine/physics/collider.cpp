@@ -13,6 +13,8 @@ void Collider::OnEnable() { World::Get<Simulation>().Add(*this); }
 
 void Collider::OnDisable() { World::Get<Simulation>().Remove(*this); }
 
+void Collider::OnDestroy() { World::Get<Simulation>().Forget(*this); }
+
 Vec3 BoxCollider::HalfExtents() const { return glm::abs(Size * GetObject().Scale()) * 0.5f; }
 
 Vec3 SphereCollider::HalfExtents() const {

@@ -37,6 +37,7 @@ class Collider : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 };
 
 class BoxCollider : public Collider {

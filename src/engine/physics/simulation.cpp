@@ -1,5 +1,6 @@
 #include "engine/physics/simulation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/physics/body.h"
@@ -79,6 +80,12 @@ btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+// Where the collider's body is in the list, or its end.
+auto Find(std::vector<std::unique_ptr<Body>>& bodies, const Collider& collider) {
+  return std::find_if(bodies.begin(), bodies.end(),
+                      [&](const auto& body) { return &body->GetCollider() == &collider; });
+}
+
 }  // namespace
 
 struct Simulation::Bullet {
@@ -105,18 +112,34 @@ Simulation::Simulation() : _bullet(std::make_unique<Bullet>()) {
 Simulation::~Simulation() = default;
 
 void Simulation::Add(Collider& collider) {
-  _bodies.push_back(std::make_unique<Body>(_bullet->Dynamics, collider, _nextSerial++));
-  NoticeDrivers();
+  const auto resting = Find(_resting, collider);
+  if (resting == _resting.end()) {
+    _bodies.push_back(std::make_unique<Body>(_bullet->Dynamics, collider, _nextSerial++));
+    NoticeDrivers();
+    return;
+  }
+  // Its object has the components that it had, so what drives which body is as it was.
+  (*resting)->Renumber(_nextSerial++);
+  _bodies.push_back(std::move(*resting));
+  _resting.erase(resting);
 }
 
 void Simulation::Remove(Collider& collider) {
-  std::erase_if(_bodies, [&](const auto& body) { return &body->GetCollider() == &collider; });
+  if (const auto body = Find(_bodies, collider); body != _bodies.end()) {
+    (*body)->Leave();
+    _resting.push_back(std::move(*body));
+    _bodies.erase(body);
+  }
   // Blanked and not erased, because this may be called while they are being reported.
   for (auto* contacts : {&_contacts, &_formerContacts}) {
     for (Contact& contact : *contacts) {
       if (contact.First == &collider || contact.Second == &collider) contact.First = contact.Second = nullptr;
     }
   }
+}
+
+void Simulation::Forget(Collider& collider) {
+  if (const auto body = Find(_resting, collider); body != _resting.end()) _resting.erase(body);
 }
 
 void Simulation::IgnoreLayers(int first, int second, bool ignore) {

@@ -17,7 +17,9 @@ class Simulation : public System {
   ~Simulation() override;
 
   void Add(Collider& collider);
+  // The body rests until the collider comes back or is destroyed.
   void Remove(Collider& collider);
+  void Forget(Collider& collider);
   void IgnoreLayers(int first, int second, bool ignore);
   // A Rigidbody or a collider came, or a Rigidbody went: the bodies look again for what drives them.
   void NoticeDrivers() { ++_driversVersion; }
@@ -46,6 +48,8 @@ class Simulation : public System {
 
   std::unique_ptr<Bullet> _bullet;
   std::vector<std::unique_ptr<Body>> _bodies;  // By serial, so that a replay reports in the same order.
+  // Of colliders switched off, which are often switched on again: a reused cannon ball, a hidden effect.
+  std::vector<std::unique_ptr<Body>> _resting;
   std::vector<Contact> _contacts, _formerContacts;
   uint64_t _nextSerial = 0, _driversVersion = 0;
   float _secondsSinceStep = 0;

@@ -111,9 +111,16 @@ std::vector<Object*>& Object::Siblings() const {
 
 // The whole tree knows its new state before any component hears of it.
 void Object::RefreshActivity() {
+  auto& spare = World::Current()._spareActivityLists;
   std::vector<Object*> changed;
+  if (!spare.empty()) {
+    changed = std::move(spare.back());
+    spare.pop_back();
+  }
   SpreadActivity(changed);
   for (Object* object : changed) object->Notify(&Component::Refresh);
+  changed.clear();
+  spare.push_back(std::move(changed));
 }
 
 void Object::SpreadActivity(std::vector<Object*>& changed) {

@@ -89,6 +89,8 @@ class World : public Tracked {
 
   std::vector<Object*> _roots;
   int _objectCount = 0;
+  // Kept for the next change of an object's activity, which may come while one is being told.
+  std::vector<std::vector<Object*>> _spareActivityLists;
   int _assembling = 0;
   Components _waking, _starting, _fixedUpdating, _updating, _lateUpdating, _doomedComponents;
   std::vector<Ref<Object>> _doomedObjects;

@@ -10,11 +10,13 @@ constexpr size_t SamplesPerSpan = 16;
 
 }  // namespace
 
-Curve::Curve(std::vector<Vec3> points, PathType type)
-    : _points(std::move(points)), _type(type), _distances{0} {
+Curve::Curve(std::vector<Vec3> points, PathType type) : _points(std::move(points)), _type(type) {
   _points.erase(std::unique(_points.begin(), _points.end()), _points.end());
   Vec3 last = _points.at(0);
-  for (size_t i = 1; i <= (_points.size() - 1) * SamplesPerSpan; ++i) {
+  const size_t samples = (_points.size() - 1) * SamplesPerSpan;
+  _distances.reserve(samples + 1);
+  _distances.push_back(0);
+  for (size_t i = 1; i <= samples; ++i) {
     const Vec3 next = AtPlace(static_cast<float>(i) / SamplesPerSpan);
     _distances.push_back(_distances.back() + glm::distance(std::exchange(last, next), next));
   }

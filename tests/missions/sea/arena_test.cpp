@@ -130,6 +130,22 @@ TEST_F(ArenaTest, APirateFiresAheadOfAShipInRangeAndItsBallOutlivesIt) {
             1);
 }
 
+// A pirate's ball is put away as soon as it has struck and its smoke has gone, well before the next shot,
+// which takes it up again and strikes with it as with a new one.
+TEST_F(ArenaTest, APirateFiresTheSameBallAgainOnceItHasStruck) {
+  BeginWithPirateAt({100, 0, 260});
+  std::vector<const Ball*> balls;
+  for (int shot = 0; shot < 3; ++shot) {
+    SCOPED_TRACE(shot);
+    ASSERT_TRUE(RunUntil([] { return bool{FindFirst<Ball>()}; }));
+    const Ref<Ball> ball = FindFirst<Ball>();
+    balls.push_back(ball.Get());
+    EXPECT_TRUE(RunUntil([&] { return !ball->GetObject().IsActive(); }, Ball::FlightSeconds + 0.7))
+        << "it struck nothing";
+  }
+  EXPECT_THAT(balls, testing::Each(balls.front()));
+}
+
 TEST_F(ArenaTest, APirateOutOfSightIsMarkedAtItsEdgeOfTheScreen) {
   Object& pirate = BeginWithPirateAt({0, 0, 100}).GetObject();
   Object& indicator = *Hud->GetObject().Find("EnemyShipIndicator");

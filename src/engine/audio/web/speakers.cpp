@@ -17,7 +17,9 @@ namespace {
 EM_JS(int, OpenPageSpeakers, (), {
   if (typeof AudioContext === "undefined") return false;
   try {
-    Module.speakers = { context: new AudioContext(), buffers: [null], channels: new Map(), nextChannel: 1 };
+    Module.speakers = {
+      context: new AudioContext(), buffers: [null], channels: new Map(), nextChannel: 1, spareGains: []
+    };
     return true;
   } catch (error) {
     return false;
@@ -42,10 +44,15 @@ EM_JS(unsigned, UploadToPage, (const int16_t* samples, int count, int channels, 
   return buffers.push(buffer) - 1;
 });
 
+// A closed channel's gain stays in the graph for the next channel, which sets its level before it plays: a
+// volley opens a dozen channels in one frame.
 EM_JS(unsigned, OpenPageChannel, (unsigned buffer, int loop), {
   const speakers = Module.speakers;
-  const gain = speakers.context.createGain();
-  gain.connect(speakers.context.destination);
+  let gain = speakers.spareGains.pop();
+  if (!gain) {
+    gain = speakers.context.createGain();
+    gain.connect(speakers.context.destination);
+  }
   const id = speakers.nextChannel++;
   const channel = { buffer: speakers.buffers[buffer], loop: loop !== 0, gain: gain, node: null, startedAt: 0 };
   // Where it was paused, in seconds of its sound, and whether a sound that does not loop has played out.
@@ -93,7 +100,7 @@ EM_JS(void, ClosePageChannel, (unsigned id), {
     channel.node.stop();
     channel.node.disconnect();
   }
-  channel.gain.disconnect();
+  Module.speakers.spareGains.push(channel.gain);
   channels.delete(id);
 });
 // clang-format on

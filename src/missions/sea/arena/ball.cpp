@@ -33,6 +33,15 @@ struct BallRack : System {
 
 }  // namespace
 
+void Ball::Stock(int count) {
+  auto& rack = World::Get<BallRack>().Balls;
+  for (int i = 0; i < count; ++i) {
+    Ball& ball = Spawn<Ball>();
+    ball.GetObject().SetActive(false);
+    rack.emplace_back(ball);
+  }
+}
+
 Ball& Ball::Load(Vec3 muzzle) {
   auto& rack = World::Get<BallRack>().Balls;
   std::erase_if(rack, [](const Ref<Ball>& ball) { return !ball; });
@@ -79,9 +88,10 @@ void Ball::InitBall(Object& shooter, int damage) {
   GeneralServicesManager::Sounds().PlayCannonFireSfx();
 }
 
-// Hiding it takes its body out of the physics world and its smoke out of the air.
+// Hiding it takes its body out of the physics world and its smoke out of the air. A ball that has struck is
+// no longer seen once its last puff has gone, and may be fired again from then on.
 void Ball::Update() {
-  if (Time::Now() < _putAwayTime) return;
+  if (Time::Now() < _putAwayTime && !(_isHit && !_trailFX->IsAlive())) return;
   _collider->SetEnabled(false);
   GetObject().SetActive(false);
 }

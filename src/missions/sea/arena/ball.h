@@ -7,11 +7,13 @@
 namespace Brinehold {
 
 // A cannon ball. Whoever fires it moves it; it strikes the first other ship in its way, or else the water.
-// Once its smoke has blown away it is hidden, and the next shot takes it up again.
+// Once it has struck and its smoke has blown away it is hidden, and the next shot takes it up again.
 class Ball final : public Engine::Component {
  public:
   static constexpr float FlightSeconds = 1;
 
+  // Makes so many more balls, put away, so that the battle's first shots make none.
+  static void Stock(int count);
   // A ball at the muzzle, at rest and shown: one that has been fired before if any is free.
   static Ball& Load(Engine::Vec3 muzzle);
   void InitBall(Engine::Object& shooter, int damage);

@@ -78,6 +78,7 @@ void MiniGameEnemyShip::Start() {
   _playerShip = FindWithTag(SeaBattleTags::PlayerShip)->Get<MiniGamePlayerShip>();
   InitHealth(BaseHealth);
   SetInitialShootingTime();
+  Ball::Stock(1);  // It fires one at a time, and that one is gone before the next.
 }
 
 void MiniGameEnemyShip::Update() {

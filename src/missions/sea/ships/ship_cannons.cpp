@@ -27,6 +27,8 @@ constexpr int BaseDamage = 10;
 constexpr int LevelsPerCannon = 3;
 constexpr float FanWidth = 40;  // Shared out among the balls of a volley.
 constexpr float WidestSpread = 40;
+// A volley is in the air, or its smoke is, for about a second and a half: a quick player has three there.
+constexpr int VolleysStocked = 3;
 constexpr float NarrowestSpread = 15;
 
 constexpr int NumTrajectoryPoints = 5;
@@ -72,7 +74,10 @@ void ShipCannons::Assemble() {
   _trajectoryRenderer->Tint = Theme::Gold;
 }
 
-void ShipCannons::Start() { _initialFOV = _virtualCamera->FieldOfView; }
+void ShipCannons::Start() {
+  _initialFOV = _virtualCamera->FieldOfView;
+  Ball::Stock(CalculateCannonAmount() * VolleysStocked);
+}
 
 void ShipCannons::SetCrew(float canoneerAverage, float observerAverage) {
   _canoneerCrewStatAverageNormalized = canoneerAverage;
