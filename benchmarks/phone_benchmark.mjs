@@ -34,6 +34,7 @@ const MEASURING_MILLISECONDS = 1_200_000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
 const SCENES = ["hub", "tutorial", "map", "saga", "land_battle", "sea_battle"];
 const SEED = 1;
+const SAGA_SCENE = 3;
 
 // A player who has won the saga's first level, with the crew for the second, which is a land battle.
 const SEED_SCRIPT = `
@@ -95,17 +96,19 @@ async function giveSave(phone, files) {
 // Times each call of the page's frame callback, which is all of the game's work in a frame, with the work
 // that it leaves to run as soon as it returns (the copy of what it saved, for one), which the browser does
 // before it paints. The waits of the tests poll on animation frames too, and the game passes over those that
-// a fast display adds: only a call in which the game made a frame is counted.
+// a fast display adds: only a call in which the game made a frame is counted, and only while the scene that
+// is measured is shown.
 function timeFrames() {
   const own = window.requestAnimationFrame.bind(window);
   window.frameMilliseconds = [];
+  window.measuredScene = undefined;
   window.requestAnimationFrame = (callback) =>
     own((time) => {
       const game = window.brinehold;
       const frame = game?.frameCount();
       const start = performance.now();
       callback(time);
-      if (!game || game.frameCount() === frame) return;
+      if (!game || game.frameCount() === frame || game.sceneIndex() !== window.measuredScene) return;
       queueMicrotask(() => window.frameMilliseconds.push(performance.now() - start));
     });
 }
@@ -115,22 +118,30 @@ const elapsed = (since = startedAt) => `${((performance.now() - since) / 1000).t
 // Other work on the machine slows the frames: a load average near the number of cores spoils the figures.
 const load = () => `load average ${loadavg()[0].toFixed(1)}`;
 
-// The 99th percentile and the median of the frames' own work while `play` goes on, if it is given. Nothing
-// for a scene that this run does not measure.
+// Counts the frames of the scene now shown, or of none.
+const measureScene = (phone, isMeasuring) =>
+  phone.page.evaluate((isMeasuring) => (window.measuredScene = isMeasuring ? brinehold.sceneIndex() : undefined), isMeasuring);
+
+// The 99th percentile and the median of the frames' own work in the scene now shown while `play` goes on, if
+// it is given. Nothing for a scene that this run does not measure.
 async function measureFrames(phone, cdp, scene, play) {
   if (chosenScene && scene !== chosenScene) return undefined;
   const measuringSince = performance.now();
   console.log(`  frames of the ${scene.replace("_", " ")}, ${elapsed()} into the run`);
   await phone.page.evaluate(() => (window.frameMilliseconds = []));
+  await measureScene(phone, true);
   if (profileFolder) await cdp.send("Profiler.start");
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
   let isMeasuring = true;
   const playing = (async () => {
     while (play && isMeasuring) await play();
   })();
-  await phone.frames(MEASURED_FRAMES, { timeout: MEASURING_MILLISECONDS });
+  await phone.page.waitForFunction((count) => window.frameMilliseconds.length >= count, MEASURED_FRAMES, {
+    timeout: MEASURING_MILLISECONDS,
+  });
   isMeasuring = false;
   await playing;
+  await measureScene(phone, false);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   if (profileFolder) {
     const { profile } = await cdp.send("Profiler.stop");
@@ -143,9 +154,18 @@ async function measureFrames(phone, cdp, scene, play) {
 }
 
 // Volleys from the middle of the screen, pulled back to either side in turn, so that balls, splashes and smoke
-// fill the sea while the pirates close in.
+// fill the sea while the pirates close in. The pirates may sink the ship, and the game then goes back to the
+// saga's map: the battle is launched again, and its frames are counted once it is under way.
 let volleys = 0;
+let battles = 1;
 async function fireVolley(phone) {
+  if ((await phone.page.evaluate(() => brinehold.sceneIndex())) === SAGA_SCENE) {
+    await measureScene(phone, false);
+    await phone.launchFirstSeaBattle();
+    battles++;
+    await phone.frames(30);
+    await measureScene(phone, true);
+  }
   const side = volleys++ % 2 ? 1 : -1;
   await phone.pull({ x: 0.5, y: 0.5 }, { x: 0.5 + 0.15 * side, y: 0.8 }, 30);
   await phone.frames(20);
@@ -188,7 +208,7 @@ async function visitEveryScene(phone) {
   }
 
   await phone.tap("@SagaIsland1");
-  await phone.expectScene(3);
+  await phone.expectScene(SAGA_SCENE);
   await phone.frames(30);
   frames.saga = await measureFrames(phone, cdp, "saga");
   if (frames[chosenScene]) return frames;
@@ -201,12 +221,13 @@ async function visitEveryScene(phone) {
     if (frames[chosenScene]) return frames;
     await phone.tap("@CompleteMissionButton");
     await phone.tap("@ReturnButton");
-    await phone.expectScene(3);
+    await phone.expectScene(SAGA_SCENE);
   }
 
   await phone.launchFirstSeaBattle();
   await phone.frames(30);
   frames.sea_battle = await measureFrames(phone, cdp, "sea_battle", () => fireVolley(phone));
+  if (frames.sea_battle) console.log(`    ${volleys} volleys in ${battles} battles`);
   return frames;
 }
 
