@@ -151,6 +151,47 @@ test("a killed tab's changes are laid over the stored files, and the files that 
   assert.equal(await read(), "Kept.txt=Kept Last.txt=third");
 });
 
+// A map's tiles may fill more than localStorage holds, and the changes laid over them at a launch must still
+// wait there until IndexedDB has them.
+test("a killed tab's changes outlast a second kill while IndexedDB refuses them and the folder is large", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.launch();
+  await phone.frames(2);
+  await phone.page.evaluate(() => {
+    brinehold.FS.mkdirTree("/data/Tiles");
+    brinehold.FS.writeFile("/data/Tiles/Wide.tile", "x".repeat(12_000_000));
+    brinehold.page.storage.changed("Tiles/Wide.tile");
+  });
+  await phone.hide();
+  const kill = async () => {
+    await phone.page.close({ runBeforeUnload: false });
+    phone.page = await phone.context.newPage();
+  };
+
+  await phone.page.evaluate(() => {
+    brinehold.FS.syncfs = () => {};
+    brinehold.FS.writeFile("/data/Last.txt", "kept");
+    brinehold.page.storage.changed("Last.txt");
+  });
+  await kill();
+  // Reading the stored files at the launch writes too; every copy after it fails.
+  await phone.page.addInitScript(() => {
+    const transaction = IDBDatabase.prototype.transaction;
+    let writes = 0;
+    IDBDatabase.prototype.transaction = function (stores, mode) {
+      const made = transaction.call(this, stores, mode);
+      if (mode === "readwrite" && writes++ > 0) queueMicrotask(() => made.abort());
+      return made;
+    };
+  });
+  await phone.launch();
+  await phone.frames(2);
+  await kill();
+  await phone.launch();
+  const kept = await phone.page.evaluate(() => brinehold.FS.readFile("/data/Last.txt", { encoding: "utf8" }));
+  assert.equal(kept, "kept");
+});
+
 const damaged = () => '[["/data/Save/Player.json", "';
 const keptCopies = [
   { name: "damaged changes", key: "brinehold-changes", copy: damaged, isTaken: false },

@@ -58,7 +58,11 @@ export class Storage {
     files.mkdir(this.folder);
     files.mount(files.filesystems.IDBFS, {}, this.folder);
     await this.#sync(true);
-    if (this.#takeUnstored()) this.changed();
+    // Only what was laid is missing from IndexedDB. The whole folder, with a map's tiles, may be too large
+    // for localStorage, and were it noted, what a killed tab left would be dropped before it is stored.
+    for (const path of this.#takeUnstored()) {
+      this.changed(path === this.folder ? undefined : path.slice(this.folder.length + 1));
+    }
     // Otherwise a browser that runs short of room may clear the saves with its caches.
     navigator.storage?.persist?.().catch(() => {});
   }
@@ -123,14 +127,14 @@ export class Storage {
     removeKept(CHANGES_KEY, UNSTORED_KEY);
   }
 
-  // Whether what a killed tab left in localStorage, which is newer than IndexedDB's copy, was laid over the
+  // The paths of what a killed tab left in localStorage, which is newer than IndexedDB's copy, laid over the
   // folder. A copy that cannot be read leaves IndexedDB's in place, and is written over at the next change.
   #takeUnstored() {
     const whole = this.#readKept(UNSTORED_KEY, (entry) => typeof entry[1] === "string");
     const changes = this.#readKept(CHANGES_KEY, (entry) => entry[1] === null || typeof entry[1] === "string");
-    if (whole) this.#lay([[this.folder, null], ...whole]);
-    if (changes) this.#lay(changes);
-    return Boolean(whole || changes);
+    const laid = [...(whole ? [[this.folder, null], ...whole] : []), ...(changes ?? [])];
+    this.#lay(laid);
+    return laid.map(([path]) => path);
   }
 
   // The entries under a key, if they are a list of a path in the folder and what is at it.
