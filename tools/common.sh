@@ -43,8 +43,9 @@ build_site() {
   use_emscripten
   say "Building the browser version"
   # Optimised for speed rather than size: a slow phone's frame takes a third less work, for a program a
-  # quarter larger (250 kB more to download).
-  quietly emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  # quarter larger (250 kB more to download). The fullest level of it trims the slowest frames of a sea
+  # battle a little further, for 34 kB more.
+  quietly emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" \
     -DBRINEHOLD_WEB_LIBRARIES="$libraries" -DBRINEHOLD_SITE_DIR="$PWD/$1"
   build build/web
 }
