@@ -68,24 +68,26 @@ Bounds MeshRenderer::GetBounds() const {
 void MeshRenderer::Submit(DrawList& list) {
   if (Tint.A <= 0) return;
   for (const Surface& surface : _surfaces) {
-    const std::optional<Bounds> bounds = BoundsOf(surface);
+    // One walk over the parts gives both their records and the bounds that decide whether they are drawn.
+    std::optional<Bounds> bounds;
+    _records.assign(surface.Shape->PartCount(), {});
+    for (size_t i = 0; i < _records.size(); ++i) {
+      const Part& part = surface.Parts.at(i);
+      if (!IsShown(part)) continue;
+      const Mat4& place = part.Node->LocalToWorld();
+      Grow(bounds, surface.Shape->PartBounds()[i].Transformed(place));
+      _records[i] = {.Paint = PaintOf(part),
+                     .Flash = Flash,
+                     .Glow = part.Look->Glow,
+                     .Translucency = part.Look->Translucency};
+      _records[i].SetPlace(place);
+    }
     if (!bounds) continue;
     DrawState state = StateOf(surface);
     state.IsSeen = list.GetView().Volume.Touches(*bounds);
     state.CastsShadow =
         state.CastsShadow && list.HasShadows() && (state.IsSeen || list.Shadows().Volume.Touches(*bounds));
     if (!state.IsSeen && !state.CastsShadow) continue;
-
-    _records.assign(surface.Shape->PartCount(), {});
-    for (size_t i = 0; i < _records.size(); ++i) {
-      const Part& part = surface.Parts[i];
-      if (!IsShown(part)) continue;
-      _records[i] = {.Paint = PaintOf(part),
-                     .Flash = Flash,
-                     .Glow = part.Look->Glow,
-                     .Translucency = part.Look->Translucency};
-      _records[i].SetPlace(part.Node->LocalToWorld());
-    }
     list.AddMesh(state, _records, bounds->Center(), surface.Parts.front().Look->Order);
   }
 }
