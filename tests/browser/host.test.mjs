@@ -92,13 +92,11 @@ test("what was written just before the tab was killed is there at the next launc
       brinehold.FS.writeFile("/data/Last.txt", text);
       brinehold.page.storage.changed();
     }, attempt);
-    await phone.page.close({ runBeforeUnload: false });
-    phone.page = await phone.context.newPage();
+    await phone.killTab();
     await phone.launch();
     const kept = await phone.page.evaluate(() => brinehold.FS.readFile("/data/Last.txt", { encoding: "utf8" }));
     assert.equal(kept, attempt);
-    await phone.page.close();
-    phone.page = await phone.context.newPage();
+    await phone.killTab();
   }
 });
 
@@ -132,8 +130,7 @@ test("a killed tab's changes are laid over the stored files, and the files that 
       brinehold.FS.unlink("/data/Shelf/Gone.txt");
       brinehold.page.storage.changed("Shelf/Gone.txt");
     }, attempt);
-    await phone.page.close({ runBeforeUnload: false });
-    phone.page = await phone.context.newPage();
+    await phone.killTab();
     await phone.launch();
     assert.equal(await read(), `Kept.txt=Kept Last.txt=${attempt}`);
   }
@@ -145,8 +142,7 @@ test("a killed tab's changes are laid over the stored files, and the files that 
     brinehold.FS.mkdirTree("/data/Shelf/Deeper");
     brinehold.page.storage.changed("Shelf/Deeper");
   });
-  await phone.page.close({ runBeforeUnload: false });
-  phone.page = await phone.context.newPage();
+  await phone.killTab();
   await phone.launch();
   assert.equal(await read(), "Kept.txt=Kept Last.txt=third");
 });
@@ -163,17 +159,13 @@ test("a killed tab's changes outlast a second kill while IndexedDB refuses them 
     brinehold.page.storage.changed("Tiles/Wide.tile");
   });
   await phone.hide();
-  const kill = async () => {
-    await phone.page.close({ runBeforeUnload: false });
-    phone.page = await phone.context.newPage();
-  };
 
   await phone.page.evaluate(() => {
     brinehold.FS.syncfs = () => {};
     brinehold.FS.writeFile("/data/Last.txt", "kept");
     brinehold.page.storage.changed("Last.txt");
   });
-  await kill();
+  await phone.killTab();
   // Reading the stored files at the launch writes too; every copy after it fails.
   await phone.page.addInitScript(() => {
     const transaction = IDBDatabase.prototype.transaction;
@@ -186,7 +178,7 @@ test("a killed tab's changes outlast a second kill while IndexedDB refuses them 
   });
   await phone.launch();
   await phone.frames(2);
-  await kill();
+  await phone.killTab();
   await phone.launch();
   const kept = await phone.page.evaluate(() => brinehold.FS.readFile("/data/Last.txt", { encoding: "utf8" }));
   assert.equal(kept, "kept");

@@ -148,6 +148,13 @@ export class Phone {
     await this.page.waitForFunction(() => !brinehold.page.storage.isCopying);
   }
 
+  // As when the system ends a tab that is out of sight: the page gets no word of it, and the next launch is in
+  // a fresh page of the same browser.
+  async killTab() {
+    await this.page.close({ runBeforeUnload: false });
+    this.page = await this.context.newPage();
+  }
+
   // The player's record as the game's storage holds it.
   readSave() {
     return this.page.evaluate(() => brinehold.FS.readFile("/data/Save/Player.json", { encoding: "utf8" }));
