@@ -100,17 +100,28 @@ test("what was written just before the tab was killed is there at the next launc
   }
 });
 
-// The page keeps only the files that changed since the last copy to IndexedDB, as the game names them.
-test("a killed tab's changes are laid over the stored files, and the files that it left alone stay", async (t) => {
+// A launched game whose data folder holds these files in a folder of its own, all of them in IndexedDB.
+async function launchWithStored(t, folder, files) {
   const phone = await Phone.open(t);
   await phone.launch();
   await phone.frames(2);
-  await phone.page.evaluate(() => {
-    brinehold.FS.mkdirTree("/data/Shelf");
-    for (const name of ["Kept", "Gone", "Last"]) brinehold.FS.writeFile(`/data/Shelf/${name}.txt`, name);
-    brinehold.page.storage.changed();
-  });
+  await phone.page.evaluate(
+    ([folder, files]) => {
+      brinehold.FS.mkdirTree(`/data/${folder}`);
+      for (const [name, content] of Object.entries(files)) {
+        brinehold.FS.writeFile(`/data/${folder}/${name}`, content);
+        brinehold.page.storage.changed(`${folder}/${name}`);
+      }
+    },
+    [folder, files],
+  );
   await phone.hide();
+  return phone;
+}
+
+// The page keeps only the files that changed since the last copy to IndexedDB, as the game names them.
+test("a killed tab's changes are laid over the stored files, and the files that it left alone stay", async (t) => {
+  const phone = await launchWithStored(t, "Shelf", { "Kept.txt": "Kept", "Gone.txt": "Gone", "Last.txt": "Last" });
   const read = () =>
     phone.page.evaluate(() =>
       brinehold.FS.readdir("/data/Shelf")
@@ -150,15 +161,7 @@ test("a killed tab's changes are laid over the stored files, and the files that 
 // A map's tiles may fill more than localStorage holds, and the changes laid over them at a launch must still
 // wait there until IndexedDB has them.
 test("a killed tab's changes outlast a second kill while IndexedDB refuses them and the folder is large", async (t) => {
-  const phone = await Phone.open(t);
-  await phone.launch();
-  await phone.frames(2);
-  await phone.page.evaluate(() => {
-    brinehold.FS.mkdirTree("/data/Tiles");
-    brinehold.FS.writeFile("/data/Tiles/Wide.tile", "x".repeat(12_000_000));
-    brinehold.page.storage.changed("Tiles/Wide.tile");
-  });
-  await phone.hide();
+  const phone = await launchWithStored(t, "Tiles", { "Wide.tile": "x".repeat(12_000_000) });
 
   await phone.page.evaluate(() => {
     brinehold.FS.syncfs = () => {};
