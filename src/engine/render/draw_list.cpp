@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/texture.h"
 
@@ -17,6 +18,16 @@ uint64_t SerialOf(const Shared* shared) {
   return shared ? shared->Serial() : 0;
 }
 
+// Unsigned numbers in the order of the floats, with both zeros as one. The float must not be a NaN.
+uint32_t OrderedBits(float value) {
+  const float number = value == 0 ? 0.0f : value;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &number, sizeof bits);
+  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+uint32_t OrderedBits(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+
 }  // namespace
 
 void PartRecord::SetPlace(const Mat4& localToWorld) {
@@ -31,6 +42,7 @@ void DrawList::Begin(const View& view, const Environment& environment) {
   _shadows = environment.HasShadows ? ShadowVolume::Around(view, _environment.ToSun) : ShadowVolume{};
   _water = nullptr;
   _items.clear();
+  _keys.clear();
   _unsortedParts.clear();
   _parts.clear();
   _effectVertices.clear();
@@ -58,8 +70,11 @@ void DrawList::AddQuad(const EffectQuad& quad) {
 }
 
 void DrawList::Finish() {
-  std::sort(_items.begin(), _items.end(), IsDrawnBefore);
-  for (const Item& item : _items) {
+  // Through a lambda rather than a pointer, so that the comparison is inlined.
+  std::sort(_keys.begin(), _keys.end(),
+            [](const SortKey& a, const SortKey& b) { return IsDrawnBefore(a, b); });
+  for (const SortKey& key : _keys) {
+    const Item& item = _items[key.Item];
     if (item.Count == 0) continue;
     const DrawBatch batch = Emit(item);
     if (!_batches.empty() && _batches.back().State == batch.State) {
@@ -78,25 +93,29 @@ std::span<const DrawBatch> DrawList::Batches(DrawQueue queue) const {
   return Batches().subspan(first - _batches.begin(), end - first);
 }
 
-bool DrawList::IsDrawnBefore(const Item& a, const Item& b) {
-  if (a.State.Queue != b.State.Queue) return a.State.Queue < b.State.Queue;
-  if (a.Order != b.Order) return a.Order < b.Order;
+bool DrawList::IsDrawnBefore(const SortKey& a, const SortKey& b) {
+  if (a.Rank != b.Rank) return a.Rank < b.Rank;
   if (a.Nearness != b.Nearness) return a.Nearness < b.Nearness;
   // From here on the order only brings equal states together, and keeps ties from flickering.
-  if (a.State.Shape != b.State.Shape) return SerialOf(a.State.Shape) < SerialOf(b.State.Shape);
-  if (a.State.Picture != b.State.Picture) return SerialOf(a.State.Picture) < SerialOf(b.State.Picture);
-  if (a.State.IsTwoSided != b.State.IsTwoSided) return a.State.IsTwoSided;
-  if (a.State.IsSeen != b.State.IsSeen) return a.State.IsSeen;
-  if (a.State.CastsShadow != b.State.CastsShadow) return a.State.CastsShadow;
-  return a.First < b.First;
+  if (a.Shape != b.Shape) return a.Shape < b.Shape;
+  if (a.Picture != b.Picture) return a.Picture < b.Picture;
+  if (a.Switches != b.Switches) return a.Switches < b.Switches;
+  return a.Item < b.Item;
 }
 
 void DrawList::AddItem(const DrawState& state, Vec3 place, int order, size_t first, size_t count) {
   const bool isSorted = state.Queue == DrawQueue::Transparent;
   const float nearness = isSorted ? glm::dot(_view.Position - place, _view.Forward) : 0;
   // A NaN would break the sort, and could not be seen anyway.
-  _items.push_back(
-      {state, order, std::isnan(nearness) ? 0 : nearness, static_cast<int>(first), static_cast<int>(count)});
+  const auto switches = static_cast<uint32_t>((state.IsTwoSided ? 0 : 4) | (state.IsSeen ? 0 : 2) |
+                                              (state.CastsShadow ? 0 : 1));
+  _keys.push_back({.Rank = uint64_t{static_cast<uint32_t>(state.Queue)} << 32 | OrderedBits(order),
+                   .Nearness = OrderedBits(std::isnan(nearness) ? 0.0f : nearness),
+                   .Switches = switches,
+                   .Shape = SerialOf(state.Shape),
+                   .Picture = SerialOf(state.Picture),
+                   .Item = static_cast<uint32_t>(_items.size())});
+  _items.push_back({state, static_cast<int>(first), static_cast<int>(count)});
 }
 
 DrawBatch DrawList::Emit(const Item& item) {

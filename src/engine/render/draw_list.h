@@ -105,13 +105,22 @@ class DrawList {
  private:
   struct Item {
     DrawState State;
-    int Order;
-    float Nearness;
     int First;  // In _unsortedParts or _effectVertices.
     int Count;
   };
 
-  static bool IsDrawnBefore(const Item& a, const Item& b);
+  // Where an item goes in the order of drawing, made once as it is added, so that the sort compares plain
+  // numbers and follows no pointer.
+  struct SortKey {
+    uint64_t Rank;  // The queue, then the order.
+    uint32_t Nearness;
+    uint32_t Switches;  // The state's flags, those that are set first.
+    uint64_t Shape;     // Serials.
+    uint64_t Picture;
+    uint32_t Item;  // In _items: among equal keys, the order of adding.
+  };
+
+  static bool IsDrawnBefore(const SortKey& a, const SortKey& b);
   void AddItem(const DrawState& state, Vec3 place, int order, size_t first, size_t count);
   DrawBatch Emit(const Item& item);
 
@@ -120,6 +129,7 @@ class DrawList {
   ShadowVolume _shadows;
   const Water* _water = nullptr;
   std::vector<Item> _items;
+  std::vector<SortKey> _keys;
   std::vector<PartRecord> _unsortedParts;
   std::vector<PartRecord> _parts;
   std::vector<EffectVertex> _effectVertices;

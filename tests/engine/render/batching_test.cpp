@@ -127,5 +127,43 @@ TEST_F(BatchingTest, TiesGoInTheOrderThatMeshesAndPicturesWereMade) {
   EXPECT_EQ(list.Batches()[3].State.Shape, &*meshes[0]);
 }
 
+// Transparent things go by their order, then from back to front, whichever side of the eye they are on, and
+// then as they were added; the rest of a state only brings equal ones together.
+TEST_F(BatchingTest, TheOrderOfDrawingGoesByQueueOrderDistanceStateAndAdding) {
+  struct Effect {
+    float Z;
+    int Order;
+  };
+  // The view looks along +z from the origin.
+  const std::array<Effect, 8> effects{
+      {{5, 0}, {-5, 0}, {0, 0}, {1e6f, 0}, {3, -2}, {-3, 1}, {0, 0}, {-1e6f, -2}}};
+  const std::array<int, 8> drawn{4, 7, 3, 0, 2, 6, 1, 5};
+
+  DrawList list;
+  list.Begin(View{}, Environment{});
+  for (size_t i = 0; i < effects.size(); ++i) {
+    list.BeginEffect(nullptr, {0, 0, effects[i].Z}, effects[i].Order);
+    list.AddQuad({.Radiance = static_cast<float>(i)});
+  }
+  const std::array<DrawState, 4> states{{{.Shape = Disc.get(), .IsTwoSided = false, .IsSeen = false},
+                                         {.Shape = Disc.get(), .IsTwoSided = false, .CastsShadow = true},
+                                         {.Shape = Disc.get(), .IsTwoSided = true, .IsSeen = false},
+                                         {.Shape = Disc.get(), .IsTwoSided = false}}};
+  const PartRecord part;
+  for (const DrawState& state : states) list.AddMesh(state, std::span(&part, 1), Vec3(0));
+  list.Finish();
+
+  ASSERT_EQ(list.EffectIndices().size(), 6 * effects.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(list.EffectVertices()[list.EffectIndices()[6 * i]].Radiance, static_cast<float>(drawn[i])) << i;
+  }
+  ASSERT_EQ(list.Batches().size(), 5u);
+  EXPECT_EQ(list.Batches()[0].State, states[2]);
+  EXPECT_EQ(list.Batches()[1].State, states[1]);
+  EXPECT_EQ(list.Batches()[2].State, states[3]);
+  EXPECT_EQ(list.Batches()[3].State, states[0]);
+  EXPECT_EQ(list.Batches()[4].State.Queue, DrawQueue::Transparent);
+}
+
 }  // namespace
 }  // namespace Engine
