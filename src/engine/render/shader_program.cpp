@@ -91,6 +91,7 @@ void ShaderProgram::Set(std::string_view name, const Mat4& value) {
 
 bool ShaderProgram::Build() {
   _uniforms.clear();
+  _nextUniform = 0;
   const GLuint program = _program.Create();
   if (!Attach(GL_VERTEX_SHADER, _vertexFile) || !Attach(GL_FRAGMENT_SHADER, _fragmentFile)) return false;
 
@@ -125,20 +126,29 @@ bool ShaderProgram::Attach(unsigned stage, const std::string& file) {
 }
 
 ShaderProgram::Uniform& ShaderProgram::Find(std::string_view name) {
-  auto known = _uniforms.find(name);
-  if (known == _uniforms.end()) {
-    const std::string text(name);
-    known = _uniforms.emplace(text, Uniform{glGetUniformLocation(_program.Name(), text.c_str())}).first;
+  const auto found = [this](size_t at) -> Uniform& {
+    _nextUniform = at + 1;
+    return _uniforms[at];
+  };
+  for (size_t at = _nextUniform; at < _uniforms.size(); ++at) {
+    if (_uniforms[at].Name == name) return found(at);
   }
-  return known->second;
+  for (size_t at = 0; at < std::min(_nextUniform, _uniforms.size()); ++at) {
+    if (_uniforms[at].Name == name) return found(at);
+  }
+  std::string text(name);
+  const int location = glGetUniformLocation(_program.Name(), text.c_str());
+  _nextUniform = 0;
+  return _uniforms.emplace_back(Uniform{.Name = std::move(text), .Location = location});
 }
 
 std::optional<int> ShaderProgram::Changed(std::string_view name, std::span<const std::byte> value) {
   Uniform& uniform = Find(name);
-  if (uniform.Location < 0 ||
-      std::equal(uniform.Value.begin(), uniform.Value.end(), value.begin(), value.end()))
+  const std::span<std::byte> known(uniform.Value.data(), static_cast<size_t>(uniform.Size));
+  if (uniform.Location < 0 || std::equal(known.begin(), known.end(), value.begin(), value.end()))
     return std::nullopt;
-  uniform.Value.assign(value.begin(), value.end());
+  std::copy(value.begin(), value.end(), uniform.Value.begin());
+  uniform.Size = static_cast<int>(value.size());
   return uniform.Location;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <map>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,8 +39,10 @@ class ShaderProgram {
   bool Build();
   bool Attach(unsigned stage, const std::string& file);
   struct Uniform {
+    std::string Name;
     int Location = -1;
-    std::vector<std::byte> Value;  // Empty until set.
+    int Size = 0;  // Of the value, in bytes; none until set.
+    std::array<std::byte, sizeof(Mat4)> Value{};
   };
 
   Uniform& Find(std::string_view name);
@@ -49,6 +50,7 @@ class ShaderProgram {
   std::optional<int> Changed(std::string_view name, std::span<const std::byte> value);
   template <typename Value>
   std::optional<int> Changed(std::string_view name, const Value& value) {
+    static_assert(sizeof(Value) <= sizeof(Uniform::Value));
     return Changed(name, std::as_bytes(std::span{&value, 1}));
   }
 
@@ -56,7 +58,10 @@ class ShaderProgram {
   std::string _fragmentFile;
   GpuHandle _program{GpuHandle::Kind::Program};
   bool _isUsable = false;
-  std::map<std::string, Uniform, std::less<>> _uniforms;
+  // In the order of first use. A pass sets its uniforms in the same order every time, so the search starts
+  // after the last one found and nearly always ends there.
+  std::vector<Uniform> _uniforms;
+  size_t _nextUniform = 0;
 };
 
 }  // namespace Engine
