@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -68,22 +69,33 @@ Bounds MeshRenderer::GetBounds() const {
 void MeshRenderer::Submit(DrawList& list) {
   if (Tint.A <= 0) return;
   for (const Surface& surface : _surfaces) {
-    // One walk over the parts gives both their records and the bounds that decide whether they are drawn.
+    // One walk over the parts gives their records, the bounds that decide whether they are drawn, and what
+    // their materials and paints make of the draw state.
+    const Mesh& shape = *surface.Shape;
+    const auto partCount = static_cast<size_t>(shape.PartCount());
+    _records.resize(partCount);
     std::optional<Bounds> bounds;
-    _records.assign(surface.Shape->PartCount(), {});
-    for (size_t i = 0; i < _records.size(); ++i) {
+    bool isTwoSided = false;
+    float opacity = 1;
+    for (size_t i = 0; i < std::max(partCount, surface.Parts.size()); ++i) {
       const Part& part = surface.Parts.at(i);
-      if (!IsShown(part)) continue;
+      const Material& look = *part.Look;
+      const Color paint = PaintOf(part);
+      isTwoSided |= look.IsTwoSided;
+      opacity = std::min(opacity, paint.A);
+      if (i >= partCount) continue;
+      PartRecord& record = _records[i];
+      if (!IsShown(part)) {
+        record = {};
+        continue;
+      }
       const Mat4& place = part.Node->LocalToWorld();
-      Grow(bounds, surface.Shape->PartBounds()[i].Transformed(place));
-      _records[i] = {.Paint = PaintOf(part),
-                     .Flash = Flash,
-                     .Glow = part.Look->Glow,
-                     .Translucency = part.Look->Translucency};
-      _records[i].SetPlace(place);
+      Grow(bounds, shape.PartBounds()[i].Transformed(place));
+      record = {.Paint = paint, .Flash = Flash, .Glow = look.Glow, .Translucency = look.Translucency};
+      record.SetPlace(place);
     }
     if (!bounds) continue;
-    DrawState state = StateOf(surface);
+    DrawState state = StateOf(surface, isTwoSided, opacity);
     state.IsSeen = list.GetView().Volume.Touches(*bounds);
     state.CastsShadow =
         state.CastsShadow && list.HasShadows() && (state.IsSeen || list.Shadows().Volume.Touches(*bounds));
@@ -114,14 +126,9 @@ std::optional<Bounds> MeshRenderer::BoundsOf(const Surface& surface) const {
   return whole;
 }
 
-DrawState MeshRenderer::StateOf(const Surface& surface) const {
-  DrawState state{.Shape = surface.Shape.get(), .IsTwoSided = false};
-  float opacity = 1;
-  for (const Part& part : surface.Parts) {
-    state.IsTwoSided |= part.Look->IsTwoSided;
-    opacity = std::min(opacity, PaintOf(part).A);
-  }
-
+// Over every part, hidden or not.
+DrawState MeshRenderer::StateOf(const Surface& surface, bool isTwoSided, float opacity) const {
+  DrawState state{.Shape = surface.Shape.get(), .IsTwoSided = isTwoSided};
   const Material& material = *surface.Parts.front().Look;
   state.Picture = material.Picture.get();
   state.CastsShadow = CastsShadow && material.Drawn == Material::Kind::Opaque && opacity > FaintestCaster;

@@ -56,7 +56,8 @@ class MeshRenderer : public Drawable {
   bool IsShown(const Part& part) const;
   std::optional<Bounds> BoundsOf(const Surface& surface) const;
   Color PaintOf(const Part& part) const { return part.Paint.value_or(part.Look->Paint) * Tint; }
-  DrawState StateOf(const Surface& surface) const;
+  // The parts' sidedness and their lowest opacity come from the walk in Submit.
+  DrawState StateOf(const Surface& surface, bool isTwoSided, float opacity) const;
 
   std::vector<Surface> _surfaces;
   std::vector<PartRecord> _records;
