@@ -17,14 +17,19 @@ Frustum::Frustum(const Mat4& viewProjection) {
     _planes[2 * axis] = rows[3] + rows[axis];
     _planes[2 * axis + 1] = rows[3] - rows[axis];
   }
+  for (size_t plane = 0; plane < _planes.size(); ++plane) _spans[plane] = glm::abs(Vec3(_planes[plane]));
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {
-  return std::all_of(_planes.begin(), _planes.end(), [&](const Vec4& plane) {
-    const Vec3 normal(plane);
-    return glm::dot(normal, bounds.Center()) + glm::dot(glm::abs(normal), bounds.Size() * 0.5f) + plane.w >=
-           0;
-  });
+  const Vec3 centre = bounds.Center();
+  const Vec3 half = bounds.Size() * 0.5f;
+  for (size_t plane = 0; plane < _planes.size(); ++plane) {
+    // Written so that a NaN touches nothing.
+    const float reach =
+        glm::dot(Vec3(_planes[plane]), centre) + glm::dot(_spans[plane], half) + _planes[plane].w;
+    if (!(reach >= 0)) return false;
+  }
+  return true;
 }
 
 float View::FocusDistance() const {

@@ -18,6 +18,7 @@ class Frustum {
 
  private:
   std::array<Vec4, 6> _planes{};
+  std::array<Vec3, 6> _spans{};  // The planes' normals without their signs, which measure a box's reach.
 };
 
 // What a camera sees in one frame.
