@@ -125,11 +125,14 @@ DrawBatch DrawList::Emit(const Item& item) {
     _parts.insert(_parts.end(), parts, parts + item.Count);
     return {item.State, first, item.Count};
   }
-  const auto first = static_cast<int>(_effectIndices.size());
-  for (int quad = item.First; quad < item.First + item.Count; quad += QuadCorners) {
-    for (const uint32_t corner : QuadIndices) _effectIndices.push_back(quad + corner);
+  const size_t first = _effectIndices.size();
+  const int quads = item.Count / QuadCorners;
+  _effectIndices.resize(first + quads * std::size(QuadIndices));
+  uint32_t* index = _effectIndices.data() + first;
+  for (int quad = item.First; quad < item.First + quads * QuadCorners; quad += QuadCorners) {
+    for (const uint32_t corner : QuadIndices) *index++ = quad + corner;
   }
-  return {item.State, first, static_cast<int>(_effectIndices.size()) - first};
+  return {item.State, static_cast<int>(first), static_cast<int>(_effectIndices.size() - first)};
 }
 
 }  // namespace Engine
