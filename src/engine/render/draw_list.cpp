@@ -44,6 +44,7 @@ void DrawList::Begin(const View& view, const Environment& environment) {
   _items.clear();
   _keys.clear();
   _unsortedParts.clear();
+  _addedParts = 0;
   _parts.clear();
   _effectVertices.clear();
   _effectIndices.clear();
@@ -51,8 +52,19 @@ void DrawList::Begin(const View& view, const Environment& environment) {
 }
 
 void DrawList::AddMesh(const DrawState& state, std::span<const PartRecord> parts, Vec3 place, int order) {
-  AddItem(state, place, order, _unsortedParts.size(), parts.size());
+  _unsortedParts.resize(_addedParts);
   _unsortedParts.insert(_unsortedParts.end(), parts.begin(), parts.end());
+  AddMadeMesh(state, place, order);
+}
+
+std::span<PartRecord> DrawList::MakeParts(size_t count) {
+  _unsortedParts.resize(_addedParts + count);
+  return std::span(_unsortedParts).subspan(_addedParts);
+}
+
+void DrawList::AddMadeMesh(const DrawState& state, Vec3 place, int order) {
+  AddItem(state, place, order, _addedParts, _unsortedParts.size() - _addedParts);
+  _addedParts = _unsortedParts.size();
 }
 
 void DrawList::BeginEffect(Texture* picture, Vec3 place, int order) {

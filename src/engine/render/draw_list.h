@@ -83,6 +83,10 @@ class DrawList {
 
   // A higher order is drawn later within its queue; transparent things then go by their place.
   void AddMesh(const DrawState& state, std::span<const PartRecord> parts, Vec3 place, int order = 0);
+  // Room for a mesh's part records in the list itself, holding anything until they are filled, to be added
+  // by AddMadeMesh; the next call of either kind drops what was made and not added.
+  std::span<PartRecord> MakeParts(size_t count);
+  void AddMadeMesh(const DrawState& state, Vec3 place, int order = 0);
   // Starts a run of quads that are sorted as one.
   void BeginEffect(Texture* picture, Vec3 place, int order = 0);
   void AddQuad(const EffectQuad& quad);
@@ -131,6 +135,7 @@ class DrawList {
   std::vector<Item> _items;
   std::vector<SortKey> _keys;
   std::vector<PartRecord> _unsortedParts;
+  size_t _addedParts = 0;  // Those of _unsortedParts that belong to items; MakeParts leaves more.
   std::vector<PartRecord> _parts;
   std::vector<EffectVertex> _effectVertices;
   std::vector<uint32_t> _effectIndices;

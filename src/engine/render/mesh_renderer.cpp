@@ -73,7 +73,7 @@ void MeshRenderer::Submit(DrawList& list) {
     // their materials and paints make of the draw state.
     const Mesh& shape = *surface.Shape;
     const auto partCount = static_cast<size_t>(shape.PartCount());
-    _records.resize(partCount);
+    const std::span<PartRecord> records = list.MakeParts(partCount);
     std::optional<Bounds> bounds;
     bool isTwoSided = false;
     float opacity = 1;
@@ -84,7 +84,7 @@ void MeshRenderer::Submit(DrawList& list) {
       isTwoSided |= look.IsTwoSided;
       opacity = std::min(opacity, paint.A);
       if (i >= partCount) continue;
-      PartRecord& record = _records[i];
+      PartRecord& record = records[i];
       if (!IsShown(part)) {
         record = {};
         continue;
@@ -100,7 +100,7 @@ void MeshRenderer::Submit(DrawList& list) {
     state.CastsShadow =
         state.CastsShadow && list.HasShadows() && (state.IsSeen || list.Shadows().Volume.Touches(*bounds));
     if (!state.IsSeen && !state.CastsShadow) continue;
-    list.AddMesh(state, _records, bounds->Center(), surface.Parts.front().Look->Order);
+    list.AddMadeMesh(state, bounds->Center(), surface.Parts.front().Look->Order);
   }
 }
 

@@ -60,7 +60,6 @@ class MeshRenderer : public Drawable {
   DrawState StateOf(const Surface& surface, bool isTwoSided, float opacity) const;
 
   std::vector<Surface> _surfaces;
-  std::vector<PartRecord> _records;
 };
 
 }  // namespace Engine
