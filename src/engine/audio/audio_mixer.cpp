@@ -43,8 +43,7 @@ Ref<AudioMixer::Voice> AudioMixer::Play(std::string_view name, std::string_view 
   voice.Group = group;
   voice.SecondsLeft = clip.Seconds + TailSeconds;
   voice.Loops = loop;
-  if (_speakers) voice.Channel = _speakers->OpenChannel(clip.Buffer, loop);
-  Apply(voice);
+  if (_speakers) voice.Channel = _speakers->OpenChannel(clip.Buffer, loop, GainOf(voice), IsHeard(voice));
   return voice;
 }
 
@@ -95,11 +94,15 @@ void AudioMixer::MakeRoom() {
   if (oldest != _voices.end()) Stop(**oldest);
 }
 
-void AudioMixer::Apply(const Voice& voice) {
-  if (!_speakers) return;
+float AudioMixer::GainOf(const Voice& voice) const {
   const float decibels = Volume(voice.Group);
-  const float gain = decibels <= SilenceDecibels ? 0 : std::pow(10.0f, decibels / 20);
-  _speakers->Drive(voice.Channel, gain, !voice.IsPaused && !_isAppPaused);
+  return decibels <= SilenceDecibels ? 0 : std::pow(10.0f, decibels / 20);
+}
+
+bool AudioMixer::IsHeard(const Voice& voice) const { return !voice.IsPaused && !_isAppPaused; }
+
+void AudioMixer::Apply(const Voice& voice) {
+  if (_speakers) _speakers->Drive(voice.Channel, GainOf(voice), IsHeard(voice));
 }
 
 }  // namespace Engine

@@ -55,6 +55,8 @@ class AudioMixer : public System {
   void OnPause(bool paused) override;
   const Clip& Load(std::string_view name);
   void MakeRoom();
+  float GainOf(const Voice& voice) const;
+  bool IsHeard(const Voice& voice) const;
   void Apply(const Voice& voice);
 
   std::unique_ptr<Speakers> _speakers;

@@ -17,7 +17,8 @@ class Speakers {
 
   // The buffer lasts as long as the speakers.
   unsigned Upload(const Waveform& wave);
-  unsigned OpenChannel(unsigned buffer, bool loop);
+  // At that gain, and playing or not, from the start.
+  unsigned OpenChannel(unsigned buffer, bool loop, float gain, bool playing);
   // Tells the device only what changed: in a browser each call reaches into the page's audio graph.
   void Drive(unsigned channel, float gain, bool playing);
   void CloseChannel(unsigned channel);
