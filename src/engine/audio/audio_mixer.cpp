@@ -18,7 +18,7 @@ constexpr double TailSeconds = 0.25;
 
 }  // namespace
 
-AudioMixer::AudioMixer() : _speakers(CurrentDevice().HasSpeakers ? Speakers::Open() : nullptr) {}
+AudioMixer::AudioMixer() : _speakers(CurrentDevice().HasSpeakers ? Speakers::Open(MostVoices) : nullptr) {}
 
 AudioMixer::~AudioMixer() {
   while (!_voices.empty()) Stop(*_voices.back());

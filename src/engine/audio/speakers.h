@@ -11,8 +11,9 @@ namespace Engine {
 // The sound device behind the mixer: OpenAL on a desktop, the page's audio graph in a browser.
 class Speakers {
  public:
-  // Nothing when there is no audio device.
-  static std::unique_ptr<Speakers> Open();
+  // Nothing when there is no audio device. The device may make ready what that many channels open at once
+  // will need.
+  static std::unique_ptr<Speakers> Open(size_t channels);
   ~Speakers();
 
   // The buffer lasts as long as the speakers.

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-std::unique_ptr<Speakers> Speakers::Open() {
+// A source is made with each channel.
+std::unique_ptr<Speakers> Speakers::Open(size_t /*channels*/) {
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context) {

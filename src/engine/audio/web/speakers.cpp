@@ -14,11 +14,18 @@ namespace {
 
 // clang-format off
 // The page gives a browser's older name of the context its current one. A browser may refuse to open one.
-EM_JS(int, OpenPageSpeakers, (), {
+// Each channel has a gain of its own, made here for as many channels as are open at once, so that opening
+// one in the middle of play makes no node but its sound's own.
+EM_JS(int, OpenPageSpeakers, (int gains), {
   if (typeof AudioContext === "undefined") return false;
   try {
     const context = new AudioContext();
     Module.speakers = { context, buffers: [null], channels: new Map(), nextChannel: 1, spareGains: [] };
+    for (let i = 0; i < gains; ++i) {
+      const gain = context.createGain();
+      gain.connect(context.destination);
+      Module.speakers.spareGains.push(gain);
+    }
     // A mono sound is heard from straight ahead: at equal power on either side, as a panner at the listener
     // places it, which is below its full level on each. A gain node remembers the level last given to it.
     Module.speakers.setGain = (channel, gain) => {
@@ -114,8 +121,8 @@ EM_JS(void, ClosePageChannel, (unsigned id), {
 
 }  // namespace
 
-std::unique_ptr<Speakers> Speakers::Open() {
-  if (!OpenPageSpeakers()) {
+std::unique_ptr<Speakers> Speakers::Open(size_t channels) {
+  if (!OpenPageSpeakers(static_cast<int>(channels))) {
     Console::Warning("There is no audio device; the game runs silent");
     return nullptr;
   }
