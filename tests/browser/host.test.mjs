@@ -315,6 +315,39 @@ test("a button buzzes as it is tapped, with the pattern of a selection", async (
   for (const pattern of buzzes) assert.deepEqual(pattern, [8]);
 });
 
+// The page keeps the gains of sounds that have ended for those that follow, and sets a gain's level only where
+// it differs from the one that it has.
+test("an effect plays at the level of the effects' switch, on whichever gain it is given", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.page.addInitScript(() => {
+    window.levels = [];
+    const connect = AudioNode.prototype.connect;
+    AudioNode.prototype.connect = function (target, ...rest) {
+      if (this instanceof AudioBufferSourceNode && !this.loop) window.levels.push(target.gain.value);
+      return connect.call(this, target, ...rest);
+    };
+  });
+  await phone.launch();
+  await phone.tap("@AllowButton");
+  await phone.tap("@PlayButton");
+  await phone.tap("@SettingsButton");
+  const levelsOfTap = async (target) => {
+    const before = (await phone.page.evaluate(() => window.levels)).length;
+    await phone.tap(target);
+    await phone.frames(2);
+    const levels = (await phone.page.evaluate(() => window.levels)).slice(before);
+    assert.ok(levels.length > 0, `a tap of ${target} makes no sound`);
+    return levels;
+  };
+  assert.ok((await levelsOfTap("@MusicSwitch")).every((level) => level > 0), "an effect is silent");
+  await phone.tap("@SoundsSwitch");
+  await phone.frames(2);
+  assert.deepEqual(new Set(await levelsOfTap("@MusicSwitch")), new Set([0]), "the effects are heard while off");
+  await phone.tap("@SoundsSwitch");
+  await phone.frames(2);
+  assert.ok((await levelsOfTap("@MusicSwitch")).every((level) => level > 0), "the effects stay silent when on");
+});
+
 test("the music and the effects play in the page's audio graph, with no timer on the page", async (t) => {
   const phone = await Phone.open(t);
   await phone.page.addInitScript(() => {

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> Heard() {
   std::vector<std::string> clips;
-  for (const auto& voice : World::Get<AudioMixer>().Voices()) clips.push_back(voice->Clip);
+  for (const auto& voice : World::Get<AudioMixer>().Voices()) clips.emplace_back(voice->Clip);
   return clips;
 }
 
@@ -27,6 +27,24 @@ TEST(Audio, OneShotsEndAndNeverCrowdOutTheMusic) {
   Destroy(source.GetObject());
   world.RunFrames();
   EXPECT_THAT(Heard(), testing::IsEmpty());
+}
+
+// A voice names its clip and group by the mixer's own copies, whatever the caller's strings were.
+TEST(Audio, AVoiceKeepsItsNamesAfterTheCallersAreGone) {
+  TestWorld world;
+  auto& mixer = World::Get<AudioMixer>();
+  for (const bool once : {false, true}) {
+    std::string clip = "button_click", group = "a group that was never given a volume";
+    once ? mixer.PlayOnce(clip, group) : static_cast<void>(mixer.Play(clip, group));
+    clip.assign(40, '?');
+    group.assign(40, '?');
+  }
+  ASSERT_EQ(mixer.Voices().size(), 2u);
+  for (const auto& voice : mixer.Voices()) {
+    EXPECT_EQ(voice->Clip, "button_click");
+    EXPECT_EQ(voice->Group, "a group that was never given a volume");
+  }
+  EXPECT_EQ(mixer.Volume("a group that was never given a volume"), 0);
 }
 
 TEST(Audio, ABadSoundIsNamedOnceAndStaysSilent) {

@@ -18,7 +18,7 @@ constexpr double TailSeconds = 0.25;
 
 }  // namespace
 
-AudioMixer::AudioMixer() : _speakers(CurrentDevice().HasSpeakers ? Speakers::Open() : nullptr) {}
+AudioMixer::AudioMixer() : _speakers(CurrentDevice().HasSpeakers ? Speakers::Open(MostVoices) : nullptr) {}
 
 AudioMixer::~AudioMixer() {
   while (!_voices.empty()) Stop(*_voices.back());
@@ -34,18 +34,24 @@ float AudioMixer::Volume(std::string_view group) const {
   return volume == _volumes.end() ? 0 : volume->second;
 }
 
-Ref<AudioMixer::Voice> AudioMixer::Play(std::string_view name, std::string_view group, bool loop) {
-  const Clip& clip = Load(name);
-  if (clip.Seconds == 0) return {};
+Ref<AudioMixer::Voice> AudioMixer::Play(std::string_view clip, std::string_view group, bool loop) {
+  return Start(clip, group, loop);
+}
+
+AudioMixer::Voice* AudioMixer::Start(std::string_view name, std::string_view group, bool loop) {
+  const auto& [clipName, clip] = Load(name);
+  if (clip.Seconds == 0) return nullptr;
   MakeRoom();
+  // A group that has no volume of its own plays at 0 dB, as it would in the volumes' absence.
+  auto volume = _volumes.find(group);
+  if (volume == _volumes.end()) volume = _volumes.emplace(group, 0.0f).first;
   Voice& voice = *_voices.emplace_back(std::make_unique<Voice>());
-  voice.Clip = name;
-  voice.Group = group;
+  voice.Clip = clipName;
+  voice.Group = volume->first;
   voice.SecondsLeft = clip.Seconds + TailSeconds;
   voice.Loops = loop;
-  if (_speakers) voice.Channel = _speakers->OpenChannel(clip.Buffer, loop);
-  Apply(voice);
-  return voice;
+  if (_speakers) voice.Channel = _speakers->OpenChannel(clip.Buffer, loop, GainOf(voice), IsHeard(voice));
+  return &voice;
 }
 
 void AudioMixer::SetPaused(Voice& voice, bool paused) {
@@ -73,9 +79,10 @@ void AudioMixer::OnPause(bool paused) {
   for (const auto& voice : _voices) Apply(*voice);
 }
 
-const AudioMixer::Clip& AudioMixer::Load(std::string_view name) {
-  if (const auto known = _clips.find(name); known != _clips.end()) return known->second;
-  Clip& clip = _clips[std::string{name}];
+const AudioMixer::NamedClip& AudioMixer::Load(std::string_view name) {
+  if (const auto known = _clips.find(name); known != _clips.end()) return *known;
+  NamedClip& named = *_clips.emplace(name, Clip{}).first;
+  Clip& clip = named.second;
   const std::string path = fmt::format("sounds/{}.ogg", name);
   const std::optional<std::string> file = CurrentDevice().Bundle.Read(path);
   if (file) clip.Seconds = OggSeconds(*file);
@@ -84,7 +91,7 @@ const AudioMixer::Clip& AudioMixer::Load(std::string_view name) {
   } else if (_speakers) {
     clip.Buffer = _speakers->Upload(DecodeOgg(*file));
   }
-  return clip;
+  return named;
 }
 
 // The oldest effect gives way; music never does.
@@ -95,11 +102,15 @@ void AudioMixer::MakeRoom() {
   if (oldest != _voices.end()) Stop(**oldest);
 }
 
-void AudioMixer::Apply(const Voice& voice) {
-  if (!_speakers) return;
+float AudioMixer::GainOf(const Voice& voice) const {
   const float decibels = Volume(voice.Group);
-  const float gain = decibels <= SilenceDecibels ? 0 : std::pow(10.0f, decibels / 20);
-  _speakers->Drive(voice.Channel, gain, !voice.IsPaused && !_isAppPaused);
+  return decibels <= SilenceDecibels ? 0 : std::pow(10.0f, decibels / 20);
+}
+
+bool AudioMixer::IsHeard(const Voice& voice) const { return !voice.IsPaused && !_isAppPaused; }
+
+void AudioMixer::Apply(const Voice& voice) {
+  if (_speakers) _speakers->Drive(voice.Channel, GainOf(voice), IsHeard(voice));
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/system.h"
@@ -20,7 +21,8 @@ class AudioMixer : public System {
 
   // One sound that is playing or paused.
   struct Voice : Tracked {
-    std::string Clip, Group;
+    // The mixer's own copies of the names, which last as long as it does.
+    std::string_view Clip, Group;
     double SecondsLeft = 0;
     bool Loops = false;
     bool IsPaused = false;
@@ -40,6 +42,8 @@ class AudioMixer : public System {
 
   // Empty when the sound cannot be read, which is logged once.
   Ref<Voice> Play(std::string_view clip, std::string_view group, bool loop = false);
+  // A sound that is left to play out, which needs no handle.
+  void PlayOnce(std::string_view clip, std::string_view group) { Start(clip, group, false); }
   void SetPaused(Voice& voice, bool paused);
   void Stop(Voice& voice);
   // Oldest first.
@@ -53,8 +57,13 @@ class AudioMixer : public System {
 
   void Update() override;
   void OnPause(bool paused) override;
-  const Clip& Load(std::string_view name);
+  using NamedClip = std::pair<const std::string, Clip>;
+
+  Voice* Start(std::string_view clip, std::string_view group, bool loop);
+  const NamedClip& Load(std::string_view name);
   void MakeRoom();
+  float GainOf(const Voice& voice) const;
+  bool IsHeard(const Voice& voice) const;
   void Apply(const Voice& voice);
 
   std::unique_ptr<Speakers> _speakers;

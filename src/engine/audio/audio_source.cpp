@@ -10,7 +10,7 @@ void AudioSource::Play() {
   _voice = World::Get<AudioMixer>().Play(Clip, _group, Loops);
 }
 
-void AudioSource::PlayOneShot(std::string_view clip) { World::Get<AudioMixer>().Play(clip, _group); }
+void AudioSource::PlayOneShot(std::string_view clip) { World::Get<AudioMixer>().PlayOnce(clip, _group); }
 
 void AudioSource::Pause() {
   if (_voice) World::Get<AudioMixer>().SetPaused(*_voice, true);

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-std::unique_ptr<Speakers> Speakers::Open() {
+// A source is made with each channel.
+std::unique_ptr<Speakers> Speakers::Open(size_t /*channels*/) {
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context) {
@@ -38,12 +39,13 @@ unsigned Speakers::Upload(const Waveform& wave) {
   return _buffers.emplace_back(buffer);
 }
 
-unsigned Speakers::OpenChannel(unsigned buffer, bool loop) {
+unsigned Speakers::OpenChannel(unsigned buffer, bool loop, float gain, bool playing) {
   ALuint source = 0;
   alGenSources(1, &source);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   _channels[source] = {};
+  Drive(source, gain, playing);
   return source;
 }
 

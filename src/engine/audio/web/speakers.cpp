@@ -14,11 +14,46 @@ namespace {
 
 // clang-format off
 // The page gives a browser's older name of the context its current one. A browser may refuse to open one.
-EM_JS(int, OpenPageSpeakers, (), {
+// Each channel has a gain of its own, made here for as many channels as are open at once, so that opening
+// one in the middle of play makes no node but its sound's own.
+EM_JS(int, OpenPageSpeakers, (int gains), {
   if (typeof AudioContext === "undefined") return false;
   try {
-    Module.speakers = {
-      context: new AudioContext(), buffers: [null], channels: new Map(), nextChannel: 1, spareGains: []
+    const context = new AudioContext();
+    Module.speakers = { context, buffers: [null], channels: new Map(), nextChannel: 1, spareGains: [] };
+    for (let i = 0; i < gains; ++i) {
+      const gain = context.createGain();
+      gain.connect(context.destination);
+      Module.speakers.spareGains.push(gain);
+    }
+    // A mono sound is heard from straight ahead: at equal power on either side, as a panner at the listener
+    // places it, which is below its full level on each. A gain node remembers the level last given to it.
+    Module.speakers.setGain = (channel, gain) => {
+      const level = channel.buffer.numberOfChannels === 1 ? gain * Math.SQRT1_2 : gain;
+      if (channel.gain.level === level) return;
+      channel.gain.gain.value = level;
+      channel.gain.level = level;
+    };
+    // Plays from where the channel was paused, or pauses it there. A sound that has played to its end, and
+    // does not loop, stays silent.
+    Module.speakers.setPlaying = (channel, playing) => {
+      if (playing && !channel.node && !channel.isOver) {
+        const node = context.createBufferSource();
+        node.buffer = channel.buffer;
+        node.loop = channel.loop;
+        node.connect(channel.gain);
+        node.start(0, channel.offset);
+        channel.node = node;
+        channel.startedAt = context.currentTime - channel.offset;
+      } else if (!playing && channel.node) {
+        const played = context.currentTime - channel.startedAt;
+        const seconds = channel.buffer.duration;
+        channel.isOver = !channel.loop && played >= seconds;
+        channel.offset = channel.loop ? played % seconds : Math.min(played, seconds);
+        channel.node.stop();
+        channel.node.disconnect();
+        channel.node = null;
+      }
     };
     return true;
   } catch (error) {
@@ -44,53 +79,32 @@ EM_JS(unsigned, UploadToPage, (const int16_t* samples, int count, int channels, 
   return buffers.push(buffer) - 1;
 });
 
-// A closed channel's gain stays in the graph for the next channel, which sets its level before it plays: a
-// volley opens a dozen channels in one frame.
-EM_JS(unsigned, OpenPageChannel, (unsigned buffer, int loop), {
+// A closed channel's gain stays in the graph for the next channel, and keeps its level, which the next one
+// sets only if it differs: a volley opens a dozen channels in one frame, each in one call here.
+EM_JS(unsigned, OpenPageChannel, (unsigned buffer, int loop, float gain, int playing), {
   const speakers = Module.speakers;
-  let gain = speakers.spareGains.pop();
-  if (!gain) {
-    gain = speakers.context.createGain();
-    gain.connect(speakers.context.destination);
+  let node = speakers.spareGains.pop();
+  if (!node) {
+    node = speakers.context.createGain();
+    node.connect(speakers.context.destination);
   }
   const id = speakers.nextChannel++;
-  const channel = { buffer: speakers.buffers[buffer], loop: loop !== 0, gain: gain, node: null, startedAt: 0 };
+  const channel = { buffer: speakers.buffers[buffer], loop: loop !== 0, gain: node, node: null, startedAt: 0 };
   // Where it was paused, in seconds of its sound, and whether a sound that does not loop has played out.
   channel.offset = 0;
   channel.isOver = false;
   speakers.channels.set(id, channel);
+  speakers.setGain(channel, gain);
+  speakers.setPlaying(channel, playing);
   return id;
 });
 
-// A mono sound is heard from straight ahead: at equal power on either side, as a panner at the listener
-// places it, which is below its full level on each.
 EM_JS(void, SetPageGain, (unsigned id, float gain), {
-  const channel = Module.speakers.channels.get(id);
-  channel.gain.gain.value = channel.buffer.numberOfChannels === 1 ? gain * Math.SQRT1_2 : gain;
+  Module.speakers.setGain(Module.speakers.channels.get(id), gain);
 });
 
-// Plays from where the channel was paused, or pauses it there. A sound that has played to its end, and does
-// not loop, stays silent.
 EM_JS(void, SetPagePlaying, (unsigned id, int playing), {
-  const { context, channels } = Module.speakers;
-  const channel = channels.get(id);
-  if (playing && !channel.node && !channel.isOver) {
-    const node = context.createBufferSource();
-    node.buffer = channel.buffer;
-    node.loop = channel.loop;
-    node.connect(channel.gain);
-    node.start(0, channel.offset);
-    channel.node = node;
-    channel.startedAt = context.currentTime - channel.offset;
-  } else if (!playing && channel.node) {
-    const played = context.currentTime - channel.startedAt;
-    const seconds = channel.buffer.duration;
-    channel.isOver = !channel.loop && played >= seconds;
-    channel.offset = channel.loop ? played % seconds : Math.min(played, seconds);
-    channel.node.stop();
-    channel.node.disconnect();
-    channel.node = null;
-  }
+  Module.speakers.setPlaying(Module.speakers.channels.get(id), playing);
 });
 
 EM_JS(void, ClosePageChannel, (unsigned id), {
@@ -107,8 +121,8 @@ EM_JS(void, ClosePageChannel, (unsigned id), {
 
 }  // namespace
 
-std::unique_ptr<Speakers> Speakers::Open() {
-  if (!OpenPageSpeakers()) {
+std::unique_ptr<Speakers> Speakers::Open(size_t channels) {
+  if (!OpenPageSpeakers(static_cast<int>(channels))) {
     Console::Warning("There is no audio device; the game runs silent");
     return nullptr;
   }
@@ -122,9 +136,9 @@ unsigned Speakers::Upload(const Waveform& wave) {
                                             wave.Channels, wave.SampleRate));
 }
 
-unsigned Speakers::OpenChannel(unsigned buffer, bool loop) {
-  const unsigned channel = OpenPageChannel(buffer, loop);
-  _channels[channel] = {};
+unsigned Speakers::OpenChannel(unsigned buffer, bool loop, float gain, bool playing) {
+  const unsigned channel = OpenPageChannel(buffer, loop, gain, playing);
+  _channels[channel] = {.Gain = gain, .IsPlaying = playing};
   return channel;
 }
 

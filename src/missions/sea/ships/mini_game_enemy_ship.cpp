@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/model_instance.h"
+#include "engine/render/model_library.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -47,6 +48,7 @@ constexpr float WreckGrowSeconds = 1;
 constexpr float BlastScale = 26;
 constexpr float WreckSmokeScale = 2.4f;  // These two in the model's own metres.
 constexpr float WreckSmokeHeight = 2.5f;
+constexpr char WreckModel[] = "props/wreck";
 
 }  // namespace
 
@@ -72,6 +74,9 @@ void MiniGameEnemyShip::Assemble() {
   _navMeshAgent->AngularSpeed = TurnSpeed;
   _navMeshAgent->Radius = Berth;
   _navMeshAgent->StoppingDistance = StoppingDistance;
+  // The wreck is read with the battle rather than in the frame in which the first pirate sinks: a phone takes
+  // longer than a frame to read a model.
+  World::Get<ModelLibrary>().Load(WreckModel);
 }
 
 void MiniGameEnemyShip::Start() {
@@ -144,7 +149,7 @@ void MiniGameEnemyShip::LeaveWreck() {
   Object& wreck = Object::Create("Wreck");
   wreck.SetPosition(GetObject().Position());
   wreck.SetRotation(GetObject().Rotation());
-  Object& model = SpawnModel("props/wreck", &wreck);
+  Object& model = SpawnModel(WreckModel, &wreck);
   model.SetLocalScale(ModelScale);
   model.Add<ShipOnWater>();
   Object& smoke = ParticleEffects::Smoke(model.CreateChild("Smoke")).GetObject();
