@@ -25,6 +25,11 @@ class Body {
   int Layer() const { return _form.Layer; }
   bool IsTrigger() const { return _form.IsTrigger; }
   bool IsDriven() const { return _form.IsDriven; }
+  // Whether a query of those layers could find it: where it is in Bullet, or once it has followed its object.
+  bool MayBeAsked(LayerMask layers) const {
+    const LayerMask own = MaskOf(_collider.GetObject().Layer()) | (_isInWorld ? MaskOf(_form.Layer) : 0);
+    return (layers & own) != 0;
+  }
 
   // Takes over whatever the game has changed about the collider and its object since the last call. The
   // version of the world's drivers changes whenever a collider or a Rigidbody comes, or a Rigidbody goes.

@@ -155,7 +155,9 @@ void Simulation::IgnoreLayers(int first, int second, bool ignore) {
 }
 
 std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
-  FollowObjects();
+  // A camera may let touches through to every collider, and a held finger still asks at each frame.
+  if (layers == 0) return {};
+  FollowObjects(layers);
   RayResult result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance)), layers};
   _bullet->Dynamics.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
 
@@ -172,7 +174,7 @@ std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, L
 }
 
 std::vector<Ref<Collider>> Simulation::Overlap(Vec3 center, float radius, LayerMask layers) {
-  FollowObjects();
+  FollowObjects(layers);
   btSphereShape sphere{radius};
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -207,8 +209,10 @@ void Simulation::Update() {
   for (const auto& body : _bodies) body->ShowBetweenSteps(_secondsSinceStep / Time::FixedDelta);
 }
 
-void Simulation::FollowObjects() {
-  for (const auto& body : _bodies) body->FollowObject(_driversVersion);
+void Simulation::FollowObjects(LayerMask layers) {
+  for (const auto& body : _bodies) {
+    if (body->MayBeAsked(layers)) body->FollowObject(_driversVersion);
+  }
 }
 
 void Simulation::GatherContacts() {
