@@ -51,6 +51,54 @@ TEST(Physics, ATriggerReportsEntriesAndExits) {
   }
 }
 
+// The shapes of a pair that touches a trigger are only tested again once one of the two has moved or come
+// back, so a pair that rests must keep its contact, and lose it as soon as one leaves.
+TEST(Physics, ATriggerKeepsWhatRestsInItUntilItLeaves) {
+  TestWorld world;
+  auto& water = Place<BoxCollider>({0, 0, 0}, Vec3{100, 2, 100}, 4);
+  water.IsTrigger = true;
+  Object& rock = Place<SphereCollider>({10, 0, 0}, 1.0f).GetObject();
+  std::string story;
+  water.OnTriggerEnter.Subscribe(world, [&] { story += "in "; });
+  water.OnTriggerExit.Subscribe(world, [&] { story += "out "; });
+
+  const struct {
+    Action Change;
+    const char* Heard;
+  } steps[] = {{[] {}, "in "},
+               {[] {}, ""},
+               {[&] {
+                  rock.SetPosition({200, 0, 0});
+                },
+                "out "},
+               {[&] {
+                  rock.SetPosition({10, 0, 0});
+                },
+                "in "},
+               {[&] {
+                  rock.SetPosition({49.5f, 0, 0});
+                },
+                ""},
+               {[&] { rock.Add<Rigidbody>(); }, ""},
+               {[&] {
+                  rock.Get<Rigidbody>()->Velocity = {3, 0, 0};
+                },
+                "out "},
+               {[&] {
+                  rock.Get<Rigidbody>()->Velocity = {-3, 0, 0};
+                },
+                "in "},
+               {[&] {
+                  rock.Get<Rigidbody>()->Velocity = {0, 0, 0};
+                },
+                ""}};
+  for (const auto& step : steps) {
+    step.Change();
+    world.RunSeconds(1);
+    EXPECT_EQ(std::exchange(story, ""), step.Heard) << "step " << &step - steps;
+  }
+}
+
 TEST(Physics, ABodyGlidesUntilAWallStopsIt) {
   TestWorld world;
   auto& hull = Place<BoxCollider>({0, 0, 0}, Vec3{2});

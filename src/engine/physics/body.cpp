@@ -37,10 +37,16 @@ void Body::FollowObject(uint64_t driversVersion) {
   _body->setCenterOfMassTransform(pose);
   if (isNew) {
     _world.addRigidBody(_body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    _isInWorld = true;
+    _isInWorld = _hasEntered = true;
   } else {
     _world.updateSingleAabb(_body.get());
   }
+}
+
+void Body::BeforeStep() {
+  const btTransform& pose = _body->getWorldTransform();
+  _isStill = !std::exchange(_hasEntered, false) && pose == _steppedPose;
+  _steppedPose = pose;
 }
 
 void Body::AfterStep() {

@@ -25,10 +25,19 @@ class Body {
   int Layer() const { return _form.Layer; }
   bool IsTrigger() const { return _form.IsTrigger; }
   bool IsDriven() const { return _form.IsDriven; }
+  // Whether a query of those layers could find it: where it is in Bullet, or once it has followed its object.
+  bool MayBeAsked(LayerMask layers) const {
+    const LayerMask own = MaskOf(_collider.GetObject().Layer()) | (_isInWorld ? MaskOf(_form.Layer) : 0);
+    return (layers & own) != 0;
+  }
 
   // Takes over whatever the game has changed about the collider and its object since the last call. The
   // version of the world's drivers changes whenever a collider or a Rigidbody comes, or a Rigidbody goes.
   void FollowObject(uint64_t driversVersion);
+  // Just before a step, once it has followed its object: notes whether Bullet had it where it is now at the
+  // start of the last step too.
+  void BeforeStep();
+  bool IsStill() const { return _isStill; }
   // Takes the result of a step.
   void AfterStep();
   // Shows a driven object between its last two steps, so that it glides at any frame rate.
@@ -71,6 +80,9 @@ class Body {
   std::unique_ptr<btCollisionShape> _shape;
   std::unique_ptr<btRigidBody> _body;
   bool _isInWorld = false;
+  // Whether it came into Bullet since the last step, where it was then, and whether it is still there.
+  bool _hasEntered = false, _isStill = false;
+  btTransform _steppedPose = btTransform::getIdentity();
   // The object's position at the last two steps, and as it was last shown.
   Vec3 _previous{0}, _current{0}, _shown{0};
   Vec3 _centerOffset{0};

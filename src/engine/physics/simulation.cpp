@@ -30,6 +30,16 @@ struct Dispatcher : btCollisionDispatcher {
   bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
 };
 
+// A pair with a trigger only tells whether the two overlap. Where neither has moved or come in since the last
+// step, testing their shapes again would only find the same contact points, so those are kept as they are.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const Body& first = Body::Of(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const Body& second = Body::Of(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  const bool isTrigger = first.IsTrigger() || second.IsTrigger();
+  if (pair.m_algorithm && isTrigger && first.IsStill() && second.IsStill()) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // Whether a collider is on one of the layers that a query asks for, so that no other has its shape tested.
 bool IsAsked(const btBroadphaseProxy* proxy, LayerMask layers) {
   const Body& body = Body::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -106,6 +116,7 @@ Simulation::Simulation() : _bullet(std::make_unique<Bullet>()) {
   // Overlapping bodies are moved apart without being given speed, so nothing rebounds.
   _bullet->Dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   _bullet->Dynamics.getPairCache()->setOverlapFilterCallback(&_bullet->Filter);
+  _bullet->Pairs.setNearCallback(NearCallback);
   World::Get<Scenes>().OnSceneCleared.Subscribe(*this, [this] { _bullet->Filter.Ignored = {}; });
 }
 
@@ -155,7 +166,9 @@ void Simulation::IgnoreLayers(int first, int second, bool ignore) {
 }
 
 std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
-  FollowObjects();
+  // A camera may let touches through to every collider, and a held finger still asks at each frame.
+  if (layers == 0) return {};
+  FollowObjects(layers);
   RayResult result{ToBullet(ray.Origin), ToBullet(ray.At(maxDistance)), layers};
   _bullet->Dynamics.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
 
@@ -172,7 +185,7 @@ std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, L
 }
 
 std::vector<Ref<Collider>> Simulation::Overlap(Vec3 center, float radius, LayerMask layers) {
-  FollowObjects();
+  FollowObjects(layers);
   btSphereShape sphere{radius};
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -191,6 +204,7 @@ void Simulation::FixedStep() {
   _secondsSinceStep = std::max(_secondsSinceStep - Time::FixedDelta, 0.0f);
   if (_bodies.empty()) return;
   FollowObjects();
+  for (const auto& body : _bodies) body->BeforeStep();
   _bullet->Dynamics.stepSimulation(Time::FixedDelta, 0);
   for (const auto& body : _bodies) body->AfterStep();
 
@@ -207,8 +221,10 @@ void Simulation::Update() {
   for (const auto& body : _bodies) body->ShowBetweenSteps(_secondsSinceStep / Time::FixedDelta);
 }
 
-void Simulation::FollowObjects() {
-  for (const auto& body : _bodies) body->FollowObject(_driversVersion);
+void Simulation::FollowObjects(LayerMask layers) {
+  for (const auto& body : _bodies) {
+    if (body->MayBeAsked(layers)) body->FollowObject(_driversVersion);
+  }
 }
 
 void Simulation::GatherContacts() {

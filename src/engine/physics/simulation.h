@@ -42,7 +42,8 @@ class Simulation : public System {
   void FixedStep() override;
   void Update() override;
 
-  void FollowObjects();
+  // Those that a query of other layers could not find may wait for the next step or query.
+  void FollowObjects(LayerMask layers = AllLayers);
   void GatherContacts();
   void Report(const Contact& contact, bool isEntry) const;
 

@@ -223,6 +223,58 @@ TEST_F(UiPointer, CollidersAndWorldCanvasesAreTouchedThroughTheCamera) {
   EXPECT_FALSE(IsOverInterface(Middle + Vec2{200, 0}));
 }
 
+// A held finger picks again at the start of each frame, before any physics step, so the colliders must be
+// where their objects now are, and on the layers that they are now on.
+TEST_F(UiPointer, AHeldFingerTouchesCollidersWhereTheyAreNowOnTheLayersTheCameraTouches) {
+  constexpr int Touched = 12, Untouched = 3;
+  Spawn<Camera>().GetObject().SetPosition({0, 0, -10});
+  Camera::Main()->TouchMask = MaskOf(Touched);
+  const auto place = [&](const char* name, Vec3 position, int layer) -> Object& {
+    Object& object = Object::Create(name);
+    object.Add<Probe>(Heard);
+    object.Add<SphereCollider>(1.0f);
+    object.SetPosition(position);
+    object.SetLayer(layer);
+    return object;
+  };
+  Object& reef = place("reef", {40, 0, 10}, Touched);
+  Object& gull = place("gull", {-40, 0, 0}, Untouched);
+  Press(Middle);
+  RunFrames(3);
+
+  const struct {
+    Action Change;
+    Notes Heard;
+  } steps[] = {
+      {[&] {
+         gull.SetPosition({0, 0, 0});
+       },
+       {}},
+      {[&] {
+         reef.SetPosition({0, 0, 10});
+       },
+       {"reef enter"}},
+      {[&] { gull.SetLayer(Touched); }, {"reef exit", "gull enter"}},
+      {[&] { gull.SetLayer(Untouched); }, {"gull exit", "reef enter"}},
+      {[&] {
+         gull.SetPosition({-40, 0, 0});
+         RunFrames(3);
+         gull.SetPosition({0, 0, 0});
+         gull.SetLayer(Touched);
+       },
+       {"reef exit", "gull enter"}},
+      {[&] {
+         gull.SetPosition({0, 40, 0});
+       },
+       {"gull exit", "reef enter"}},
+  };
+  for (const auto& step : steps) {
+    step.Change();
+    RunFrames();
+    EXPECT_EQ(std::exchange(Heard, {}), step.Heard) << "step " << &step - steps;
+  }
+}
+
 TEST_F(UiPointer, TheMouseHoversAndItsWheelScrolls) {
   const Ref<ScrollView> list = ui.Scroll([&] { Plate("row").Height(4000).With<Probe>(Heard); }).Width(500);
   Touch(Kind::PointerMove, Middle, InputEvent::MousePointer);
