@@ -1,5 +1,6 @@
 // Every vertex belongs to a rigid part, whose place and paint come from a table that holds the whole
-// frame's parts. So one call draws all the limbs of all the characters that share a model.
+// frame's parts. So one call draws all the limbs of all the characters that share a model, and where the
+// context can, the batches of many models.
 #include "view.glsl"
 
 layout(location = 0) in vec3 aPosition;
@@ -8,7 +9,8 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aPart;
 
 uniform highp sampler2D uParts;
-uniform ivec2 uPartRange;  // The batch's first part, and the parts of each instance.
+// For each batch that the call draws: its first part, and the parts of each instance.
+uniform ivec2 uPartRanges[DRAWN_AT_ONCE];
 
 out vec3 vFromEye;
 out vec2 vUv;
@@ -19,7 +21,8 @@ flat out vec2 vFinish;  // Glow and translucency.
 const int TexelsPerPart = 6;
 
 void main() {
-  int part = uPartRange.x + gl_InstanceID * uPartRange.y + int(aPart);
+  ivec2 range = uPartRanges[DRAW_ID];
+  int part = range.x + gl_InstanceID * range.y + int(aPart);
   int partsPerRow = textureSize(uParts, 0).x / TexelsPerPart;
   ivec2 first = ivec2(part % partsPerRow * TexelsPerPart, part / partsPerRow);
 

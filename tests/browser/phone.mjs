@@ -203,11 +203,14 @@ export class Phone {
     await this.expectScene(1);
   }
 
-  // From the saga's first island into the battle of its first level, past the two pages that explain it.
+  // From the saga's first island into the battle of its first level, past the two pages that explain it, which
+  // the game shows in the first two battles only.
   async launchFirstSeaBattle() {
     await this.tap("@Level1/LevelButton");
     await this.tap("@LaunchMissionButton");
     await this.expectScene(4);
+    await this.frames(2); // The battle's first frame opens the pages.
+    if (!(await this.page.evaluate(() => brinehold.isThere('"Next"')))) return;
     await this.tap('"Next"');
     await this.tap('"To battle!"');
   }

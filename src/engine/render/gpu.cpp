@@ -1,6 +1,9 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5_webgl.h>
+#endif
 
 #include <array>
 #include <optional>
@@ -33,6 +36,7 @@ struct ContextState {
   std::vector<DroppedObject> Dropped;
   DrawStatistics Statistics;
   Shadow Known;
+  std::optional<int> DrawnAtOnce;
 };
 ContextState context;
 
@@ -119,6 +123,7 @@ void ForgetContext() {
   ++context.Serial;
   context.Dropped.clear();
   context.Known = {};
+  context.DrawnAtOnce.reset();
 }
 
 void SetState(const State& state) {
@@ -165,6 +170,20 @@ void ChangeTexture(int unit, unsigned name) {
   Shadow& known = context.Known;
   if (std::exchange(known.ActiveUnit, unit) != unit) glActiveTexture(GL_TEXTURE0 + unit);
   if (std::exchange(known.Textures.at(unit), name) != name) glBindTexture(GL_TEXTURE_2D, name);
+}
+
+int DrawnAtOnce() {
+  if (!context.DrawnAtOnce) {
+#ifdef __EMSCRIPTEN__
+    // A page's context has the extension turned on as it is made, where the browser has it.
+    const bool drawsMany =
+        emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_multi_draw");
+#else
+    const bool drawsMany = false;
+#endif
+    context.DrawnAtOnce = drawsMany ? MostDrawnAtOnce : 1;
+  }
+  return *context.DrawnAtOnce;
 }
 
 void CountDraw(int triangles) {

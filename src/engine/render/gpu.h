@@ -62,6 +62,11 @@ void BindTexture(int unit, unsigned name);
 // Also makes the unit the active one, for a call that changes the texture.
 void ChangeTexture(int unit, unsigned name);
 
+// How many ranges of one vertex array a single call draws: MostDrawnAtOnce where the context can draw many
+// and tell the vertex shader which one it is drawing (gl_DrawID), as a browser mostly can, and 1 elsewhere.
+constexpr int MostDrawnAtOnce = 32;
+int DrawnAtOnce();
+
 void CountDraw(int triangles);
 DrawStatistics Statistics();
 

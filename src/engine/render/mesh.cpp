@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -55,17 +56,21 @@ void Mesh::SetGeometry(const Geometry& geometry) {
 }
 
 void Mesh::Draw(int instances) {
-  const bool hasChanged = std::exchange(_hasChanged, false);
-  if (_usage == VertexArray::Usage::Changing) {
-    if (hasChanged || !_array.IsUploaded()) _array.Upload(_geometry.Vertices, _geometry.Indices);
-    return _array.Draw(0, static_cast<int>(_geometry.Indices.size()), instances);
-  }
+  if (const auto range = PoolRange(instances)) return MeshPool::Shared().Draw(std::array{*range});
+  if (std::exchange(_hasChanged, false) || !_array.IsUploaded())
+    _array.Upload(_geometry.Vertices, _geometry.Indices);
+  _array.Draw(0, static_cast<int>(_geometry.Indices.size()), instances);
+}
+
+std::optional<VertexArray::Range> Mesh::PoolRange(int instances) {
+  if (_usage == VertexArray::Usage::Changing) return std::nullopt;
   MeshPool& pool = MeshPool::Shared();
-  if (hasChanged || !pool.Holds(_place)) {
+  if (std::exchange(_hasChanged, false) || !pool.Holds(_place)) {
     pool.Remove(_place);
     _place = pool.Add(_geometry);
   }
-  pool.Draw(_place, instances);
+  return VertexArray::Range{static_cast<int>(_place.Indices.First), static_cast<int>(_place.Indices.Count),
+                            instances};
 }
 
 void Mesh::MeasureParts() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -55,8 +56,11 @@ class Mesh {
   // Meshes in the order they were made.
   uint64_t Serial() const { return _serial; }
 
-  // Needs a current context.
+  // These need a current context.
   void Draw(int instances);
+  // The mesh's range in the shared pool, which is sent there first if it must be, to be drawn with others
+  // through MeshPool::Draw. Nothing for a changing mesh, which has a vertex array of its own.
+  std::optional<VertexArray::Range> PoolRange(int instances);
 
  private:
   void MeasureParts();

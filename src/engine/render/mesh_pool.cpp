@@ -53,10 +53,6 @@ bool MeshPool::Holds(const Place& place) const {
   return place.Generation == _generation && _array.IsUploaded();
 }
 
-void MeshPool::Draw(const Place& place, int instances) const {
-  _array.Draw(static_cast<int>(place.Indices.First), static_cast<int>(place.Indices.Count), instances);
-}
-
 // The storage grows to twice its size, keeping every place where it was, so that no mesh has to be sent
 // again. Once the context was lost nothing is kept, and the storage is made anew at the size it had.
 void MeshPool::Grow(size_t vertices, size_t indices) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/vertex_array.h"
@@ -37,7 +38,8 @@ class MeshPool {
   // False once the context was lost: the geometry must be added again.
   bool Holds(const Place& place) const;
 
-  void Draw(const Place& place, int instances) const;
+  // Ranges of the places that meshes have, in one call: see VertexArray::Draw.
+  void Draw(std::span<const VertexArray::Range> ranges) const { _array.Draw(ranges); }
 
  private:
   // The free stretches of a buffer, in order.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "platform/device.h"
@@ -12,7 +13,8 @@
 namespace Engine {
 namespace {
 
-constexpr const char* Preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr const char* Version = "#version 300 es\n";
+constexpr const char* Precision = "precision highp float;\nprecision highp int;\n";
 constexpr std::string_view IncludeStart = "#include \"";
 
 std::optional<std::string> ReadFile(const std::string& file) {
@@ -21,12 +23,24 @@ std::optional<std::string> ReadFile(const std::string& file) {
   return text;
 }
 
+// What a stage's source starts with. An extension must be named before anything but the version.
+std::string Preamble(unsigned stage) {
+  std::string preamble = Version;
+  if (stage == GL_VERTEX_SHADER) {
+    const bool drawsMany = Gpu::DrawnAtOnce() > 1;
+    if (drawsMany) preamble += "#extension GL_ANGLE_multi_draw : require\n";
+    preamble += "#define DRAWN_AT_ONCE " + std::to_string(Gpu::DrawnAtOnce()) + "\n";
+    preamble += drawsMany ? "#define DRAW_ID gl_DrawID\n" : "#define DRAW_ID 0\n";
+  }
+  return preamble + Precision;
+}
+
 // An included file cannot include another.
-std::optional<std::string> ReadSource(const std::string& file) {
+std::optional<std::string> ReadSource(unsigned stage, const std::string& file) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) return std::nullopt;
 
-  std::string source = Preamble;
+  std::string source = Preamble(stage);
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(IncludeStart)) {
@@ -89,6 +103,12 @@ void ShaderProgram::Set(std::string_view name, const Mat4& value) {
   if (const auto location = Changed(name, value)) glUniformMatrix4fv(*location, 1, GL_FALSE, &value[0].x);
 }
 
+void ShaderProgram::Set(std::string_view name, std::span<const glm::ivec2> values) {
+  // Sent every time: an array is seldom the same twice.
+  const int location = Find(name).Location;
+  if (location >= 0) glUniform2iv(location, static_cast<GLsizei>(values.size()), &values.data()->x);
+}
+
 bool ShaderProgram::Build() {
   _uniforms.clear();
   _nextUniform = 0;
@@ -106,7 +126,7 @@ bool ShaderProgram::Build() {
 }
 
 bool ShaderProgram::Attach(unsigned stage, const std::string& file) {
-  const std::optional<std::string> source = ReadSource(file);
+  const std::optional<std::string> source = ReadSource(stage, file);
   if (!source) return false;
 
   const GLuint shader = glCreateShader(stage);

@@ -13,7 +13,8 @@
 namespace Engine {
 
 // A pair of shaders from the bundle, compiled when first used. The sources leave out the version and
-// precision lines, and may say `#include "file.glsl"`.
+// precision lines, and may say `#include "file.glsl"`. A vertex shader is told DRAWN_AT_ONCE, the ranges
+// that one call can draw, and DRAW_ID, which of them it is drawing (see Gpu::DrawnAtOnce).
 class ShaderProgram {
  public:
   // Reads shaders/NAME.vert and shaders/NAME.frag.
@@ -34,6 +35,8 @@ class ShaderProgram {
   void Set(std::string_view name, Vec4 value);
   void Set(std::string_view name, Color value);
   void Set(std::string_view name, const Mat4& value);
+  // The first elements of an array, which is sent again even if it has them.
+  void Set(std::string_view name, std::span<const glm::ivec2> values);
 
  private:
   bool Build();

@@ -3,9 +3,24 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+// The page's WEBGL_multi_draw, which the GL headers leave out.
+extern "C" void glMultiDrawElementsInstancedWEBGL(GLenum mode, const GLsizei* counts, GLenum type,
+                                                  const void* const* offsets, const GLsizei* instanceCounts,
+                                                  GLsizei drawCount);
+#endif
+
 namespace Engine {
+namespace {
+
+const void* IndexOffset(int firstIndex) {
+  return reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+}
+
+}  // namespace
 
 VertexArray::VertexArray(std::vector<VertexAttribute> attributes, size_t vertexSize, Usage usage)
     : _attributes(std::move(attributes)), _vertexSize(vertexSize), _usage(usage) {}
@@ -13,9 +28,32 @@ VertexArray::VertexArray(std::vector<VertexAttribute> attributes, size_t vertexS
 void VertexArray::Draw(int firstIndex, int indexCount, int instances) const {
   if (!IsUploaded() || indexCount <= 0) return;
   Gpu::BindVertexArray(_array.Name());
-  const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, IndexOffset(firstIndex), instances);
   Gpu::CountDraw(indexCount / 3 * instances);
+}
+
+void VertexArray::Draw(std::span<const Range> ranges) const {
+#ifdef __EMSCRIPTEN__
+  if (ranges.size() > 1 && IsUploaded()) {
+    std::array<GLsizei, Gpu::MostDrawnAtOnce> counts;
+    std::array<const void*, Gpu::MostDrawnAtOnce> offsets;
+    std::array<GLsizei, Gpu::MostDrawnAtOnce> instances;
+    int triangles = 0;
+    for (size_t index = 0; index < ranges.size(); ++index) {
+      const Range& range = ranges[index];
+      counts.at(index) = range.IndexCount;
+      offsets.at(index) = IndexOffset(range.FirstIndex);
+      instances.at(index) = range.Instances;
+      triangles += range.IndexCount / 3 * range.Instances;
+    }
+    Gpu::BindVertexArray(_array.Name());
+    glMultiDrawElementsInstancedWEBGL(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                                      instances.data(), static_cast<GLsizei>(ranges.size()));
+    return Gpu::CountDraw(triangles);
+  }
+#endif
+  // Where Gpu::DrawnAtOnce is 1, as natively, a caller gives one range at a time.
+  for (const Range& range : ranges) Draw(range.FirstIndex, range.IndexCount, range.Instances);
 }
 
 void VertexArray::UploadBytes(const void* vertices, size_t size, std::span<const uint32_t> indices) {

@@ -42,8 +42,15 @@ class VertexArray {
   void Write(size_t firstVertexByte, std::span<const std::byte> vertices, size_t firstIndex,
              std::span<const uint32_t> indices);
 
+  struct Range {
+    int FirstIndex = 0;
+    int IndexCount = 0;
+    int Instances = 1;
+  };
   // One draw call with the program in use, counted in the frame's statistics.
   void Draw(int firstIndex, int indexCount, int instances = 1) const;
+  // Ranges, each with its own instances: all in one call if there are no more than Gpu::DrawnAtOnce.
+  void Draw(std::span<const Range> ranges) const;
 
  private:
   void UploadBytes(const void* vertices, size_t size, std::span<const uint32_t> indices);

@@ -7,6 +7,10 @@ namespace {
 
 constexpr std::array<uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int IndicesPerQuad = QuadIndices.size();
+// Units past those of the scene's passes, so that neither binds its textures again each frame after the
+// other. A fragment shader is sure of 16.
+constexpr int FirstUnit = 8;
+static_assert(FirstUnit + Batch::TextureSlots <= 16);
 constexpr std::array<std::string_view, Batch::TextureSlots> Samplers{"texture0", "texture1", "texture2",
                                                                      "texture3", "texture4", "texture5"};
 
@@ -27,12 +31,12 @@ void BatchRenderer::Draw(const Batch& batch, const Mat4& viewProjection) {
   if (batch.Calls().empty() || !_program.Use()) return;
   Gpu::SetState({.Blend = Gpu::Blending::Premultiplied});
   _program.Set("viewProjection", viewProjection);
-  for (int slot = 0; slot < Batch::TextureSlots; ++slot) _program.Set(Samplers[slot], slot);
+  for (int slot = 0; slot < Batch::TextureSlots; ++slot) _program.Set(Samplers[slot], FirstUnit + slot);
   _vertices.Upload(batch.Vertices(), IndicesFor(batch.QuadCount()));
 
   for (const Batch::Call& call : batch.Calls()) {
     for (int slot = 0; slot < Batch::TextureSlots; ++slot) {
-      (slot < call.TextureCount ? *call.Textures[slot] : _blank).Bind(slot);
+      (slot < call.TextureCount ? *call.Textures[slot] : _blank).Bind(FirstUnit + slot);
     }
     _vertices.Draw(call.FirstQuad * IndicesPerQuad, call.QuadCount * IndicesPerQuad);
   }

@@ -26,7 +26,8 @@ Vec2 WaveSize(const View& view) {
 void Stamp(ShaderProgram& program, const DrawList& list, DrawQueue queue) {
   if (list.Batches(queue).empty() || !program.Use()) return;
   SetViewUniforms(program, list);
-  for (const DrawBatch& batch : list.Batches(queue)) PartTable::Draw(program, batch);
+  PartRun marks(program);
+  for (const DrawBatch& batch : list.Batches(queue)) marks.Add(batch);
 }
 
 }  // namespace

@@ -33,12 +33,30 @@ void PartTable::Upload(const DrawList& list) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_RGBA, GL_FLOAT, list.Parts().data());
 }
 
-void PartTable::Draw(ShaderProgram& program, const DrawBatch& batch) {
+void PartRun::Add(const DrawBatch& batch) {
   Mesh& mesh = *batch.State.Shape;
-  program.Set("uParts", TextureUnit::Parts);
-  // One call in place of two: each reaches into the page, where it costs more than the drawing.
-  program.Set("uPartRange", glm::ivec2(batch.First, mesh.PartCount()));
-  mesh.Draw(batch.Count / mesh.PartCount());
+  const int instances = batch.Count / mesh.PartCount();
+  const glm::ivec2 parts(batch.First, mesh.PartCount());
+  if (const auto indices = mesh.PoolRange(instances)) {
+    _parts.at(_count) = parts;
+    _indices.at(_count) = *indices;
+    if (++_count == Gpu::DrawnAtOnce()) Flush();
+    return;
+  }
+  // A mesh with a vertex array of its own.
+  Flush();
+  _program.Set("uParts", TextureUnit::Parts);
+  _program.Set("uPartRanges", std::span(&parts, 1));
+  mesh.Draw(instances);
+}
+
+void PartRun::Flush() {
+  if (_count == 0) return;
+  _program.Set("uParts", TextureUnit::Parts);
+  // One call each: every call reaches into the page, where it costs more than the drawing.
+  _program.Set("uPartRanges", std::span(_parts).first(_count));
+  MeshPool::Shared().Draw(std::span(_indices).first(_count));
+  _count = 0;
 }
 
 }  // namespace Engine

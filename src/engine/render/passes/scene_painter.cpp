@@ -79,10 +79,16 @@ void ScenePainter::PreparePrograms(const DrawList& list) {
 }
 
 void ScenePainter::DrawQueued(const DrawList& list, DrawQueue queue, Gpu::State state) {
+  PartRun meshes(_meshProgram);
   const DrawBatch* previous = nullptr;
   for (const DrawBatch& batch : list.Batches(queue)) {
+    if (!batch.State.IsSeen) continue;
+    const bool isLikePrevious = previous && batch.State.Shape && previous->State.Shape &&
+                                previous->State.IsTwoSided == batch.State.IsTwoSided &&
+                                previous->State.Picture == batch.State.Picture;
+    if (!isLikePrevious) meshes.Flush();
     ShaderProgram& program = batch.State.Shape ? _meshProgram : _effectProgram;
-    if (!batch.State.IsSeen || !program.Use()) continue;
+    if (!program.Use()) continue;
 
     if (!previous || previous->State.IsTwoSided != batch.State.IsTwoSided) {
       state.HidesBackFaces = !batch.State.IsTwoSided;
@@ -93,7 +99,7 @@ void ScenePainter::DrawQueued(const DrawList& list, DrawQueue queue, Gpu::State 
     picture.Bind(TextureUnit::Picture);
 
     if (batch.State.Shape) {
-      PartTable::Draw(program, batch);
+      meshes.Add(batch);
     } else {
       _effects.Draw(batch.First, batch.Count);
     }

@@ -26,8 +26,9 @@ void ShadowPass::Draw(const DrawList& list) {
 
   if (!_program.Use()) return;
   _program.Set("uViewProjection", list.Shadows().ViewProjection);
+  PartRun casters(_program);
   for (const DrawBatch& batch : list.Batches()) {
-    if (batch.State.CastsShadow) PartTable::Draw(_program, batch);
+    if (batch.State.CastsShadow) casters.Add(batch);
   }
 }
 
