@@ -158,7 +158,7 @@ ShaderProgram::Uniform& ShaderProgram::Find(std::string_view name) {
   }
   std::string text(name);
   const int location = glGetUniformLocation(_program.Name(), text.c_str());
-  _nextUniform = 0;
+  _nextUniform = _uniforms.size() + 1;
   return _uniforms.emplace_back(Uniform{.Name = std::move(text), .Location = location});
 }
 
