@@ -1,3 +1,6 @@
+#include <span>
+#include <string>
+
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
 #include "support/near.h"
@@ -14,41 +17,51 @@ Shape& Place(Vec3 position, Size size, int layer = DefaultLayer) {
   return shape;
 }
 
+// A change to the world, and the entries and exits that a trigger then reports.
+struct TriggerStep {
+  Action Change;
+  const char* Heard;
+};
+
+// Makes each change in turn, lets the world go on with `advance`, and checks what the trigger heard.
+template <typename Advance>
+void ExpectHeard(Collider& trigger, std::span<const TriggerStep> steps, Advance advance) {
+  struct : Tracked {
+    std::string Story;
+  } listener;
+  trigger.OnTriggerEnter.Subscribe(listener, [&] { listener.Story += "in "; });
+  trigger.OnTriggerExit.Subscribe(listener, [&] { listener.Story += "out "; });
+  for (const TriggerStep& step : steps) {
+    step.Change();
+    advance();
+    EXPECT_EQ(std::exchange(listener.Story, ""), step.Heard) << "step " << &step - steps.data();
+  }
+}
+
 TEST(Physics, ATriggerReportsEntriesAndExits) {
   TestWorld world;
   auto& range = Place<SphereCollider>({0, 0, 0}, 700.0f, 7);
   range.IsTrigger = true;
   Object& island = Place<BoxCollider>({100, 0, 0}, Vec3{40}, 12).GetObject();
-  std::string story;
-  range.OnTriggerEnter.Subscribe(world, [&] { story += "in "; });
-  range.OnTriggerExit.Subscribe(world, [&] { story += "out "; });
-
-  const struct {
-    Action Change;
-    const char* Heard;
-  } steps[] = {{[] {}, "in "},
-               {[&] {
-                  island.SetPosition({-650, 0, 5});
-                },
-                ""},
-               {[&] {
-                  island.SetPosition({600, 0, 600});
-                },
-                "out "},
-               {[&] { range.Radius = 900; }, "in "},
-               {[&] {
-                  range.SetEnabled(false);
-                  range.SetEnabled(true);
-                },
-                "in "},
-               {[&] { Physics::IgnoreLayerCollision(12, 7); }, "out "},
-               {[&] { Physics::IgnoreLayerCollision(7, 12, false); }, "in "},
-               {[&] { Destroy(island); }, ""}};
-  for (const auto& step : steps) {
-    step.Change();
-    world.RunFrames(5);
-    EXPECT_EQ(std::exchange(story, ""), step.Heard) << "step " << &step - steps;
-  }
+  const TriggerStep steps[] = {{[] {}, "in "},
+                               {[&] {
+                                  island.SetPosition({-650, 0, 5});
+                                },
+                                ""},
+                               {[&] {
+                                  island.SetPosition({600, 0, 600});
+                                },
+                                "out "},
+                               {[&] { range.Radius = 900; }, "in "},
+                               {[&] {
+                                  range.SetEnabled(false);
+                                  range.SetEnabled(true);
+                                },
+                                "in "},
+                               {[&] { Physics::IgnoreLayerCollision(12, 7); }, "out "},
+                               {[&] { Physics::IgnoreLayerCollision(7, 12, false); }, "in "},
+                               {[&] { Destroy(island); }, ""}};
+  ExpectHeard(range, steps, [&] { world.RunFrames(5); });
 }
 
 // The shapes of a pair that touches a trigger are only tested again once one of the two has moved or come
@@ -58,45 +71,34 @@ TEST(Physics, ATriggerKeepsWhatRestsInItUntilItLeaves) {
   auto& water = Place<BoxCollider>({0, 0, 0}, Vec3{100, 2, 100}, 4);
   water.IsTrigger = true;
   Object& rock = Place<SphereCollider>({10, 0, 0}, 1.0f).GetObject();
-  std::string story;
-  water.OnTriggerEnter.Subscribe(world, [&] { story += "in "; });
-  water.OnTriggerExit.Subscribe(world, [&] { story += "out "; });
-
-  const struct {
-    Action Change;
-    const char* Heard;
-  } steps[] = {{[] {}, "in "},
-               {[] {}, ""},
-               {[&] {
-                  rock.SetPosition({200, 0, 0});
-                },
-                "out "},
-               {[&] {
-                  rock.SetPosition({10, 0, 0});
-                },
-                "in "},
-               {[&] {
-                  rock.SetPosition({49.5f, 0, 0});
-                },
-                ""},
-               {[&] { rock.Add<Rigidbody>(); }, ""},
-               {[&] {
-                  rock.Get<Rigidbody>()->Velocity = {3, 0, 0};
-                },
-                "out "},
-               {[&] {
-                  rock.Get<Rigidbody>()->Velocity = {-3, 0, 0};
-                },
-                "in "},
-               {[&] {
-                  rock.Get<Rigidbody>()->Velocity = {0, 0, 0};
-                },
-                ""}};
-  for (const auto& step : steps) {
-    step.Change();
-    world.RunSeconds(1);
-    EXPECT_EQ(std::exchange(story, ""), step.Heard) << "step " << &step - steps;
-  }
+  const TriggerStep steps[] = {{[] {}, "in "},
+                               {[] {}, ""},
+                               {[&] {
+                                  rock.SetPosition({200, 0, 0});
+                                },
+                                "out "},
+                               {[&] {
+                                  rock.SetPosition({10, 0, 0});
+                                },
+                                "in "},
+                               {[&] {
+                                  rock.SetPosition({49.5f, 0, 0});
+                                },
+                                ""},
+                               {[&] { rock.Add<Rigidbody>(); }, ""},
+                               {[&] {
+                                  rock.Get<Rigidbody>()->Velocity = {3, 0, 0};
+                                },
+                                "out "},
+                               {[&] {
+                                  rock.Get<Rigidbody>()->Velocity = {-3, 0, 0};
+                                },
+                                "in "},
+                               {[&] {
+                                  rock.Get<Rigidbody>()->Velocity = {0, 0, 0};
+                                },
+                                ""}};
+  ExpectHeard(water, steps, [&] { world.RunSeconds(1); });
 }
 
 TEST(Physics, ABodyGlidesUntilAWallStopsIt) {
