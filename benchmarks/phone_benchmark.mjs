@@ -29,6 +29,10 @@ const SLOWDOWN = 4;
 // At 60 a second, twenty seconds of each scene: the 99th percentile is then the twelfth-worst frame and not
 // the third, which one stray pause of the browser's no longer moves.
 const MEASURED_FRAMES = 1200;
+// A sea battle's slowest frames are those in which something happens: a volley, a ball that lands, a hit.
+// They are few, and which of them the twelfth-worst frame falls on moves the 99th percentile: drawn again and
+// again from the frames of one run, that of 1280 frames spread over 15% (5th to 95th), that of 2560 over 10%.
+const SEA_BATTLE_FRAMES = 2 * MEASURED_FRAMES;
 // Drawing is done in software here, which on a busy machine gives only a few frames a second.
 const MEASURING_MILLISECONDS = 1_200_000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
@@ -124,7 +128,7 @@ const measureScene = (phone, isMeasuring) =>
 
 // The 99th percentile and the median of the frames' own work in the scene now shown while `play` goes on, if
 // it is given. Nothing for a scene that this run does not measure.
-async function measureFrames(phone, cdp, scene, play) {
+async function measureFrames(phone, cdp, scene, { play, count = MEASURED_FRAMES } = {}) {
   if (chosenScene && scene !== chosenScene) return undefined;
   const measuringSince = performance.now();
   console.log(`  frames of the ${scene.replace("_", " ")}, ${elapsed()} into the run`);
@@ -136,7 +140,7 @@ async function measureFrames(phone, cdp, scene, play) {
   const playing = (async () => {
     while (play && isMeasuring) await play();
   })();
-  await phone.page.waitForFunction((count) => window.frameMilliseconds.length >= count, MEASURED_FRAMES, {
+  await phone.page.waitForFunction((count) => window.frameMilliseconds.length >= count, count, {
     timeout: MEASURING_MILLISECONDS,
   });
   isMeasuring = false;
@@ -226,7 +230,10 @@ async function visitEveryScene(phone) {
 
   await phone.launchFirstSeaBattle();
   await phone.frames(30);
-  frames.sea_battle = await measureFrames(phone, cdp, "sea_battle", () => fireVolley(phone));
+  frames.sea_battle = await measureFrames(phone, cdp, "sea_battle", {
+    play: () => fireVolley(phone),
+    count: SEA_BATTLE_FRAMES,
+  });
   if (frames.sea_battle) console.log(`    ${volleys} volleys in ${battles} battles`);
   return frames;
 }
