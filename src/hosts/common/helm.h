@@ -29,7 +29,8 @@ class Helm : public Engine::IHelm {
 
   Engine::SimulatedLocation& _location;
   GeoPoint _place;
-  std::set<std::string> _held;
+  // Asked by name at every frame, which a set that compares with `std::less<>` does without making a string.
+  std::set<std::string, std::less<>> _held;
   Engine::Vec2 _stick{0};
   float _ahead = 0;
 };

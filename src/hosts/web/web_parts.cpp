@@ -1,5 +1,9 @@
 #include "hosts/web/web_parts.h"
 
+#include <emscripten/emscripten.h>
+
+#include <array>
+
 #include "hosts/common/http_status.h"
 
 namespace Brinehold {
@@ -11,6 +15,30 @@ using Engine::PermissionAnswer;
 
 // Asking for better than this switches the satellite receiver on.
 constexpr float NetworkAccuracyMeters = 100;
+
+// clang-format off
+// What the program asks of the page before every frame, each in one call that looks up no name: through
+// `JsValue`, each property and method is a call of its own, with its name sent as text.
+EM_JS(int, HasPageNewSize, (), { return Module.page.screen.fit(); });
+
+EM_JS(int, IsPageTyping, (), { return Module.page.input.isTyping; });
+
+// The oldest of what the player did on the page that the program has not taken, or -1 once there is none:
+// its kind, with its pointer, its place and its wheel written to `details`. A key or typed text leaves its
+// text in Module.takenText, and says so in `hasText`.
+EM_JS(int, TakePageInput, (float* details, int* hasText), {
+  const event = Module.page.input.take();
+  if (!event) return -1;
+  const at = details >> 2;
+  HEAPF32[at] = event.pointer;
+  HEAPF32[at + 1] = event.x;
+  HEAPF32[at + 2] = event.y;
+  HEAPF32[at + 3] = event.wheel;
+  Module.takenText = event.text;
+  HEAP32[hasText >> 2] = event.text !== "";
+  return event.kind;
+});
+// clang-format on
 
 class Fetch : public Engine::IPending<HttpResponse> {
  public:
@@ -88,7 +116,7 @@ void WebScreen::ShowKeyboard(std::string_view currentText) {
 void WebScreen::HideKeyboard() { _input.call<void>("hideKeyboard"); }
 
 void WebScreen::Fit() {
-  if (!_screen.call<bool>("fit")) return;
+  if (!HasPageNewSize()) return;
   _width = _screen["width"].as<int>();
   _height = _screen["height"].as<int>();
   const JsValue insets = _screen["insets"];
@@ -97,16 +125,17 @@ void WebScreen::Fit() {
 }
 
 void WebScreen::TakeInput(Engine::InputQueue& queue) {
-  for (;;) {
-    const auto event = _input.call<JsValue>("take");
-    if (event.isUndefined()) return;
-    queue.push_back({static_cast<InputEvent::Kind>(event["kind"].as<int>()), event["pointer"].as<int>(),
-                     event["x"].as<float>(), event["y"].as<float>(), event["wheel"].as<float>(),
-                     event["text"].as<std::string>()});
+  // The pointer's number, which the page gives as a whole number, then its place and its wheel.
+  std::array<float, 4> details{};
+  int hasText = 0;
+  for (int kind; (kind = TakePageInput(details.data(), &hasText)) >= 0;) {
+    queue.push_back({static_cast<InputEvent::Kind>(kind), static_cast<int>(details[0]), details[1],
+                     details[2], details[3],
+                     hasText ? JsValue::module_property("takenText").as<std::string>() : ""});
   }
 }
 
-bool WebScreen::IsTyping() const { return _input["isTyping"].as<bool>(); }
+bool WebScreen::IsTyping() const { return IsPageTyping() != 0; }
 
 Engine::Pending<HttpResponse> WebHttp::Get(const Engine::HttpRequest& request) {
   return std::make_unique<Fetch>(request);
