@@ -84,6 +84,9 @@ void MiniGameEnemyShip::Start() {
   InitHealth(BaseHealth);
   SetInitialShootingTime();
   Ball::Stock(1);  // It fires one at a time, and that one is gone before the next.
+  ParticleEffects::Stock(ParticleEffects::MuzzleFlash, 1);
+  ParticleEffects::Stock(ParticleEffects::WaterSplash, 1);
+  ParticleEffects::Stock(ParticleEffects::Explosion, 1);
 }
 
 void MiniGameEnemyShip::Update() {

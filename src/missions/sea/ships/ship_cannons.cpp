@@ -13,6 +13,7 @@
 #include "missions/sea/arena/ball.h"
 #include "missions/sea/ships/battle_ship.h"
 #include "missions/sea/ships/crew_bonus.h"
+#include "shell/effects/particle_effects.h"
 #include "shell/kit/theme.h"
 #include "state/services/crew_service.h"
 #include "state/services/game_services_manager.h"
@@ -77,7 +78,12 @@ void ShipCannons::Assemble() {
 
 void ShipCannons::Start() {
   _initialFOV = _virtualCamera->FieldOfView;
-  Ball::Stock(CalculateCannonAmount() * VolleysStocked);
+  const int balls = CalculateCannonAmount() * VolleysStocked;
+  Ball::Stock(balls);
+  // And what the first volleys look like as they leave and land, so that they make no objects either.
+  ParticleEffects::Stock(ParticleEffects::MuzzleFlash, 1);
+  ParticleEffects::Stock(ParticleEffects::WaterSplash, balls);
+  ParticleEffects::Stock(ParticleEffects::Explosion, CalculateCannonAmount());
 }
 
 void ShipCannons::SetCrew(float canoneerAverage, float observerAverage) {
