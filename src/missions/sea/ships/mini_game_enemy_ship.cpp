@@ -122,7 +122,7 @@ void MiniGameEnemyShip::Shoot() {
   PlayMuzzleFlash(LookRotation(landing - Muzzle()) * AngleAxis(MuzzleFlashYaw, Axis::Up));
 
   Ball& ball = Ball::Load(Muzzle());
-  ball.InitBall(GetObject(), BallDamage);
+  ball.InitBall(*this, BallDamage);
   Tweens::Jump(ball.GetObject(), landing, JumpHeight, 1, Ball::FlightSeconds);
 }
 
