@@ -110,6 +110,14 @@ struct EffectPool : System {
   std::vector<std::pair<Builder, Ref<ParticleSystem>>> Effects;
 };
 
+// Builds the effect onto the object, to hide itself when it is done, and keeps it for PlayAt.
+ParticleSystem& Pool(Builder effect, Object& object) {
+  ParticleSystem& system = effect(object);
+  system.WhenDone = ParticleSystem::Done::Hides;
+  World::Get<EffectPool>().Effects.emplace_back(effect, system);
+  return system;
+}
+
 void Place(Object& object, Vec3 position, float scale) {
   object.SetPosition(position);
   object.SetRotation(NoRotation);
@@ -220,10 +228,16 @@ ParticleSystem& PlayAt(Builder effect, Vec3 position, float scale) {
 
   Object& object = Object::Create("Effect");
   Place(object, position, scale);
-  ParticleSystem& system = effect(object);
-  system.WhenDone = ParticleSystem::Done::Hides;
-  pool.emplace_back(effect, system);
-  return system;
+  return Pool(effect, object);
+}
+
+void Stock(Builder effect, int count) {
+  for (int i = 0; i < count; ++i) {
+    // Hidden before it is built, so that it starts to play only when PlayAt shows it.
+    Object& object = Object::Create("Effect");
+    object.SetActive(false);
+    Pool(effect, object);
+  }
 }
 
 }  // namespace Brinehold::ParticleEffects

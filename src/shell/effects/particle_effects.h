@@ -25,5 +25,8 @@ using Builder = Engine::ParticleSystem& (*)(Engine::Object&);
 // Plays an effect on an object of its own, which hides itself afterwards and plays the next effect of its
 // kind, so that a volley of them makes no new objects.
 Engine::ParticleSystem& PlayAt(Builder effect, Engine::Vec3 position, float scale = 1);
+// Makes so many more of that effect for PlayAt, hidden, with the scene that will play them: the first of them
+// to play is then no slower than the next.
+void Stock(Builder effect, int count);
 
 }  // namespace Brinehold::ParticleEffects

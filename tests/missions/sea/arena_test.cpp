@@ -131,15 +131,20 @@ TEST_F(ArenaTest, APirateFiresAheadOfAShipInRangeAndItsBallOutlivesIt) {
 }
 
 // A pirate's ball is put away as soon as it has struck and its smoke has gone, well before the next shot,
-// which takes it up again and strikes with it as with a new one.
+// which takes it up again and strikes with it as with a new one. The ring where it was to land goes as it
+// strikes.
 TEST_F(ArenaTest, APirateFiresTheSameBallAgainOnceItHasStruck) {
-  BeginWithPirateAt({100, 0, 260});
+  const MiniGameEnemyShip& pirate = BeginWithPirateAt({100, 0, 260});
   std::vector<const Ball*> balls;
   for (int shot = 0; shot < 3; ++shot) {
     SCOPED_TRACE(shot);
     ASSERT_TRUE(RunUntil([] { return bool{FindFirst<Ball>()}; }));
     const Ref<Ball> ball = FindFirst<Ball>();
     balls.push_back(ball.Get());
+    const Ref<AreaIndicator> ring = pirate.GetObject().GetInChildren<AreaIndicator>();
+    ASSERT_TRUE(ring) << "no ring shows where it lands";
+    EXPECT_TRUE(RunUntil([&] { return !ring->GetObject().IsActive(); }, Ball::FlightSeconds + 0.2))
+        << "the ring outlasts the ball";
     EXPECT_TRUE(RunUntil([&] { return !ball->GetObject().IsActive(); }, Ball::FlightSeconds + 0.7))
         << "it struck nothing";
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "shell/effects/particle_effects.h"
 #include "support/test_world.h"
@@ -44,6 +47,34 @@ TEST_F(ParticleEffectsTest, AnEffectGoneWithItsSceneIsMadeAfresh) {
   ParticleSystem& next = ParticleEffects::PlayAt(ParticleEffects::WaterSplash, Vec3{0});
   RunFrames(1);
   EXPECT_GT(next.ParticleCount(), 0);
+}
+
+// Where the particles of a splash are drawn a moment after it starts, in a world of its own in which so many
+// splashes were stocked first.
+std::vector<Vec3> SplashAfterStocking(int stocked) {
+  TestWorld world;
+  Camera& lens = Spawn<Camera>();
+  lens.GetObject().SetPosition({0, 10, -10});
+  lens.GetObject().LookAt(Vec3{0});
+  ParticleEffects::Stock(ParticleEffects::WaterSplash, stocked);
+  world.RunFrames(3);
+  const int objects = World::Current().ObjectCount();
+  ParticleEffects::PlayAt(ParticleEffects::WaterSplash, Vec3{1, 0, 2}, 3);
+  if (stocked > 0) EXPECT_EQ(World::Current().ObjectCount(), objects) << "the splash was made anew";
+  world.RunFrames(10);
+  std::vector<Vec3> drawn;
+  for (const EffectVertex& vertex : World::Get<Renderer>().Collect(lens).EffectVertices()) {
+    drawn.push_back(vertex.Position);
+  }
+  return drawn;
+}
+
+// Nothing of a stocked effect shows or draws its luck until it plays, and then it plays as one made then
+// would.
+TEST(ParticleEffectsStockTest, AStockedEffectPlaysAsOneMadeOnTheSpot) {
+  const std::vector<Vec3> madeOnTheSpot = SplashAfterStocking(0);
+  ASSERT_FALSE(madeOnTheSpot.empty());
+  EXPECT_EQ(SplashAfterStocking(2), madeOnTheSpot);
 }
 
 }  // namespace

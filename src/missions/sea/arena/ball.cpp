@@ -52,6 +52,7 @@ Ball& Ball::Load(Vec3 muzzle) {
     object.SetPosition(muzzle);
     object.SetRotation(NoRotation);
     ball->_shooter = {};
+    ball->_pirate = {};
     ball->_damage = 0;
     ball->_isHit = false;
     ball->_putAwayTime = std::numeric_limits<double>::infinity();
@@ -78,6 +79,11 @@ void Ball::Assemble() {
   _collider = AddTrigger<SphereCollider>(object, Radius);
   _collider->SetEnabled(false);
   _collider->OnTriggerEnter.Subscribe(*this, &Ball::OnTriggerEnter);
+}
+
+void Ball::InitBall(MiniGameEnemyShip& pirate, int damage) {
+  InitBall(pirate.GetObject(), damage);
+  _pirate = pirate;
 }
 
 void Ball::InitBall(Object& shooter, int damage) {
@@ -127,8 +133,7 @@ void Ball::Vanish() {
   _collider->SetEnabled(false);
   _model->SetActive(false);
   _trailFX->Stop();
-  if (!_shooter) return;
-  if (const auto pirate = _shooter->Get<MiniGameEnemyShip>()) pirate->HideAreaIndicator();
+  if (_pirate) _pirate->HideAreaIndicator();
 }
 
 }  // namespace Brinehold

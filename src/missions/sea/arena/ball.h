@@ -17,6 +17,8 @@ class Ball final : public Engine::Component {
   // A ball at the muzzle, at rest and shown: one that has been fired before if any is free.
   static Ball& Load(Engine::Vec3 muzzle);
   void InitBall(Engine::Object& shooter, int damage);
+  // A pirate's, whose ring goes from the water when the ball strikes.
+  void InitBall(MiniGameEnemyShip& pirate, int damage);
 
  private:
   void Assemble() override;
@@ -26,7 +28,8 @@ class Ball final : public Engine::Component {
   void HitWater();
   void Vanish();
 
-  Ref<Engine::Object> _shooter;  // May sink while the ball is in the air.
+  Ref<Engine::Object> _shooter;    // May sink while the ball is in the air.
+  Ref<MiniGameEnemyShip> _pirate;  // The shooter, if it is a pirate.
   int _damage = 0;
   bool _isHit = false;
   double _putAwayTime = std::numeric_limits<double>::infinity();  // In game time, once it is fired.

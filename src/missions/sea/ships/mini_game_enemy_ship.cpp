@@ -84,6 +84,9 @@ void MiniGameEnemyShip::Start() {
   InitHealth(BaseHealth);
   SetInitialShootingTime();
   Ball::Stock(1);  // It fires one at a time, and that one is gone before the next.
+  ParticleEffects::Stock(ParticleEffects::MuzzleFlash, 1);
+  ParticleEffects::Stock(ParticleEffects::WaterSplash, 1);
+  ParticleEffects::Stock(ParticleEffects::Explosion, 1);
 }
 
 void MiniGameEnemyShip::Update() {
@@ -119,7 +122,7 @@ void MiniGameEnemyShip::Shoot() {
   PlayMuzzleFlash(LookRotation(landing - Muzzle()) * AngleAxis(MuzzleFlashYaw, Axis::Up));
 
   Ball& ball = Ball::Load(Muzzle());
-  ball.InitBall(GetObject(), BallDamage);
+  ball.InitBall(*this, BallDamage);
   Tweens::Jump(ball.GetObject(), landing, JumpHeight, 1, Ball::FlightSeconds);
 }
 

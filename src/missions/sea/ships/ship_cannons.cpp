@@ -13,6 +13,7 @@
 #include "missions/sea/arena/ball.h"
 #include "missions/sea/ships/battle_ship.h"
 #include "missions/sea/ships/crew_bonus.h"
+#include "shell/effects/particle_effects.h"
 #include "shell/kit/theme.h"
 #include "state/services/crew_service.h"
 #include "state/services/game_services_manager.h"
@@ -66,6 +67,7 @@ int ShipCannons::CalculateCannonAmount() {
 }
 
 void ShipCannons::Assemble() {
+  _ship = GetObject().Get<BattleShip>();
   _areaIndicator = Spawn<AreaIndicator>(&GetObject(), RingColor);
   _trajectoryRenderer = Spawn<LineRenderer>(&GetObject());
   _trajectoryRenderer->StartWidth = ArcStartWidth;
@@ -76,7 +78,12 @@ void ShipCannons::Assemble() {
 
 void ShipCannons::Start() {
   _initialFOV = _virtualCamera->FieldOfView;
-  Ball::Stock(CalculateCannonAmount() * VolleysStocked);
+  const int balls = CalculateCannonAmount() * VolleysStocked;
+  Ball::Stock(balls);
+  // And what the first volleys look like as they leave and land, so that they make no objects either.
+  ParticleEffects::Stock(ParticleEffects::MuzzleFlash, 1);
+  ParticleEffects::Stock(ParticleEffects::WaterSplash, balls);
+  ParticleEffects::Stock(ParticleEffects::Explosion, CalculateCannonAmount());
 }
 
 void ShipCannons::SetCrew(float canoneerAverage, float observerAverage) {
@@ -102,17 +109,19 @@ void ShipCannons::Aim(Vec2 pullStart, Vec2 pullEnd) {
 void ShipCannons::FireBall(int count) {
   if (!IsAiming()) return;
   const Vec3 miss{Random().Range(-Spread(), Spread()), 0, Random().Range(-Spread(), Spread())};
-  std::vector<Vec3> trajectory;
+  std::vector<Vec3>& trajectory = _volleyTrajectory;
   FillTrajectory(_calculatedTrajectory.back() + miss, trajectory);
   StopAiming();
   OnFired.Raise(LookRotation(trajectory[1] - trajectory[0]));
 
+  // Every ball of a volley strikes alike.
+  const int damage = CalculateDamage();
   const float spacing = FanWidth / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float offset = spacing * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
     std::vector<Vec3> path = GradualOffsetPath(trajectory, offset);
     Ball& ball = Ball::Load(path.front());
-    ball.InitBall(GetObject(), CalculateDamage());
+    ball.InitBall(GetObject(), damage);
     path.erase(path.begin());  // The tween starts from where the ball is.
     Tweens::Path(ball.GetObject(), std::move(path), Ball::FlightSeconds).SetEase(Ease::Linear);
   }
@@ -131,7 +140,7 @@ float ShipCannons::Spread() const {
 
 // A quadratic Bézier curve from the muzzle down to the water.
 void ShipCannons::FillTrajectory(Vec3 landing, std::vector<Vec3>& points) const {
-  const Vec3 start = GetObject().Get<BattleShip>()->Muzzle();
+  const Vec3 start = _ship->Muzzle();
   const Vec3 end = Flattened(landing);
   const Vec3 control = (start + end) / 2.0f + Axis::Up * TrajectoryControlHeight;
   points.resize(NumTrajectoryPoints);

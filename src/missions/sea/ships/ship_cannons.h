@@ -7,6 +7,8 @@
 
 namespace Brinehold {
 
+class BattleShip;
+
 // The player's guns, on the ship's own object: the aiming arc with its ring, the wider view, and the volley.
 class ShipCannons final : public Engine::Component {
  public:
@@ -44,9 +46,11 @@ class ShipCannons final : public Engine::Component {
   void ChangeFieldOfView(float degrees);
 
   Ref<Engine::VirtualCamera> _virtualCamera;
+  Ref<BattleShip> _ship;  // Whose muzzle the balls leave from: found once, not in every frame of a pull.
   Ref<AreaIndicator> _areaIndicator;
   Ref<Engine::LineRenderer> _trajectoryRenderer;
   std::vector<Engine::Vec3> _calculatedTrajectory;
+  std::vector<Engine::Vec3> _volleyTrajectory;  // The last volley's, whose storage the next one reuses.
   float _canoneerCrewStatAverageNormalized = 0;
   float _initialFOV = 0;
   Engine::Tween _fovTween;
