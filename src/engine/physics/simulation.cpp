@@ -209,12 +209,8 @@ void Simulation::FixedStep() {
   for (const auto& body : _bodies) body->AfterStep();
 
   GatherContacts();
-  for (const Contact& contact : _formerContacts) {
-    if (!std::binary_search(_contacts.begin(), _contacts.end(), contact)) Report(contact, false);
-  }
-  for (const Contact& contact : _contacts) {
-    if (!std::binary_search(_formerContacts.begin(), _formerContacts.end(), contact)) Report(contact, true);
-  }
+  ReportMissing(_formerContacts, _contacts, false);
+  ReportMissing(_contacts, _formerContacts, true);
 }
 
 void Simulation::Update() {
@@ -223,7 +219,7 @@ void Simulation::Update() {
 
 void Simulation::FollowObjects(LayerMask layers) {
   for (const auto& body : _bodies) {
-    if (body->MayBeAsked(layers)) body->FollowObject(_driversVersion);
+    if (layers == AllLayers || body->MayBeAsked(layers)) body->FollowObject(_driversVersion);
   }
 }
 
@@ -244,6 +240,17 @@ void Simulation::GatherContacts() {
     }
   }
   std::sort(_contacts.begin(), _contacts.end());
+}
+
+// Both lists are sorted, so one walk through the two finds them all. A handler may blank contacts, but no
+// contact comes or goes while they are reported.
+void Simulation::ReportMissing(const std::vector<Contact>& contacts, const std::vector<Contact>& others,
+                               bool isEntry) const {
+  auto other = others.begin();
+  for (const Contact& contact : contacts) {
+    while (other != others.end() && *other < contact) ++other;
+    if (other == others.end() || contact < *other) Report(contact, isEntry);
+  }
 }
 
 // A handler may switch either collider off. Both still hear of a contact that one of them has heard of.

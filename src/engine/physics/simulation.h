@@ -45,6 +45,9 @@ class Simulation : public System {
   // Those that a query of other layers could not find may wait for the next step or query.
   void FollowObjects(LayerMask layers = AllLayers);
   void GatherContacts();
+  // Reports each of the contacts that the others lack, in order.
+  void ReportMissing(const std::vector<Contact>& contacts, const std::vector<Contact>& others,
+                     bool isEntry) const;
   void Report(const Contact& contact, bool isEntry) const;
 
   std::unique_ptr<Bullet> _bullet;
