@@ -223,23 +223,31 @@ void Simulation::FollowObjects(LayerMask layers) {
   }
 }
 
+// The pairs are put in order before their contacts are made, so that each contact is made once and in its
+// place. The order is the one that sorting the contacts themselves would give: the same comparisons.
 void Simulation::GatherContacts() {
   _formerContacts.swap(_contacts);
   _contacts.clear();
+  _touching.clear();
   for (int i = 0; i < _bullet->Pairs.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *_bullet->Pairs.getManifoldByIndexInternal(i);
     const Body &first = Body::Of(manifold.getBody0()), &second = Body::Of(manifold.getBody1());
     const bool isTrigger = first.IsTrigger() || second.IsTrigger();
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
-      const btManifoldPoint& point = manifold.getContactPoint(p);
-      if (point.getDistance() > (isTrigger ? 0 : TouchingGap)) continue;
-      _contacts.push_back({std::minmax({first.Serial(), second.Serial()}), first.GetCollider(),
-                           second.GetCollider(), FromBullet(point.getPositionWorldOnB()),
-                           FromBullet(point.m_normalWorldOnB), isTrigger});
+      if (manifold.getContactPoint(p).getDistance() > (isTrigger ? 0 : TouchingGap)) continue;
+      _touching.push_back({std::minmax({first.Serial(), second.Serial()}), &manifold, p});
       break;
     }
   }
-  std::sort(_contacts.begin(), _contacts.end());
+  std::sort(_touching.begin(), _touching.end());
+  for (const Touching& touching : _touching) {
+    const btPersistentManifold& manifold = *touching.Manifold;
+    const Body &first = Body::Of(manifold.getBody0()), &second = Body::Of(manifold.getBody1());
+    const btManifoldPoint& point = manifold.getContactPoint(touching.Point);
+    _contacts.push_back({touching.Serials, first.GetCollider(), second.GetCollider(),
+                         FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
+                         first.IsTrigger() || second.IsTrigger()});
+  }
 }
 
 // Both lists are sorted, so one walk through the two finds them all. A handler may blank contacts, but no
