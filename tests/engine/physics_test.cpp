@@ -119,8 +119,8 @@ TEST(Physics, ATriggerHearsExitsThenEntriesInTheOrderTheCollidersCame) {
   };
   range.OnTriggerEnter.Subscribe(listener, [&](Collider& other) { tell("in", other); });
   range.OnTriggerExit.Subscribe(listener, [&](Collider& other) { tell("out", other); });
-  // Those that leave go sideways: one that leaps through to the far side, along the line of its contact, is
-  // not heard to leave.
+  // Those that leave go sideways. The third rock, sent from (-3, 0, 0) to (80, 0, 0) in the last move, is not
+  // heard to leave: a fault not yet found, which a lone rock sent the same way does not show.
   const auto move = [&](std::initializer_list<std::pair<int, Vec3>> moves) {
     for (const auto& [rock, position] : moves) rocks[rock]->SetPosition(position);
   };
