@@ -119,8 +119,7 @@ TEST(Physics, ATriggerHearsExitsThenEntriesInTheOrderTheCollidersCame) {
   };
   range.OnTriggerEnter.Subscribe(listener, [&](Collider& other) { tell("in", other); });
   range.OnTriggerExit.Subscribe(listener, [&](Collider& other) { tell("out", other); });
-  // Those that leave go sideways. The third rock, sent from (-3, 0, 0) to (80, 0, 0) in the last move, is not
-  // heard to leave: a fault not yet found, which a lone rock sent the same way does not show.
+  // The third rock leaves along the line from the trigger's middle through where it lay, straight on through.
   const auto move = [&](std::initializer_list<std::pair<int, Vec3>> moves) {
     for (const auto& [rock, position] : moves) rocks[rock]->SetPosition(position);
   };
@@ -135,7 +134,7 @@ TEST(Physics, ATriggerHearsExitsThenEntriesInTheOrderTheCollidersCame) {
                                 },
                                 "out0 in1 "},
                                {[&] {
-                                  move({{2, {0, 0, 80}}, {3, {0, 0, 90}}, {4, {0, 0, 99}}});
+                                  move({{2, {80, 0, 0}}, {3, {0, 0, 90}}, {4, {0, 0, 99}}});
                                 },
                                 "out2 out3 out4 "},
                                {[] {}, ""}};

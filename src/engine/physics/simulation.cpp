@@ -32,11 +32,20 @@ struct Dispatcher : btCollisionDispatcher {
 
 // A pair with a trigger only tells whether the two overlap. Where neither has moved or come in since the last
 // step, testing their shapes again would only find the same contact points, so those are kept as they are.
+// Where one has moved, only the points that its shapes touch at this step count. Bullet keeps an earlier
+// step's point while the bodies have not drifted apart across its normal, and a body that went on straight
+// through the trigger would seem to lie ever deeper in it, until the pair itself was let go of.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const Body& first = Body::Of(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
   const Body& second = Body::Of(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
   const bool isTrigger = first.IsTrigger() || second.IsTrigger();
-  if (pair.m_algorithm && isTrigger && first.IsStill() && second.IsStill()) return;
+  if (pair.m_algorithm && isTrigger) {
+    if (first.IsStill() && second.IsStill()) return;
+    static btManifoldArray manifolds;  // Kept, so that a step takes no memory for it.
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+  }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
