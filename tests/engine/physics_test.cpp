@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -99,6 +100,49 @@ TEST(Physics, ATriggerKeepsWhatRestsInItUntilItLeaves) {
                                 },
                                 ""}};
   ExpectHeard(water, steps, [&] { world.RunSeconds(1); });
+}
+
+// In a step, every exit comes before any entry, and each kind comes in the order the colliders came.
+TEST(Physics, ATriggerHearsExitsThenEntriesInTheOrderTheCollidersCame) {
+  TestWorld world;
+  auto& range = Place<SphereCollider>({0, 0, 0}, 10.0f);
+  range.IsTrigger = true;
+  std::vector<Object*> rocks;
+  for (const float x : {0, 2, 30, 4, 40, 6})
+    rocks.push_back(&Place<BoxCollider>({x, 0, 0}, Vec3{1}).GetObject());
+  struct : Tracked {
+    std::string Story;
+  } listener;
+  const auto tell = [&](const char* kind, const Collider& other) {
+    const auto rock = std::find(rocks.begin(), rocks.end(), &other.GetObject());
+    listener.Story += kind + std::to_string(rock - rocks.begin()) + " ";
+  };
+  range.OnTriggerEnter.Subscribe(listener, [&](Collider& other) { tell("in", other); });
+  range.OnTriggerExit.Subscribe(listener, [&](Collider& other) { tell("out", other); });
+  // The third rock leaves along the line from the trigger's middle through where it lay, straight on through.
+  const auto move = [&](std::initializer_list<std::pair<int, Vec3>> moves) {
+    for (const auto& [rock, position] : moves) rocks[rock]->SetPosition(position);
+  };
+  const TriggerStep steps[] = {{[] {}, "in0 in1 in3 in5 "},
+                               {[] {}, ""},
+                               {[&] {
+                                  move({{4, {1, 0, 1}}, {1, {0, 0, 50}}, {2, {-3, 0, 0}}, {5, {0, 0, 60}}});
+                                },
+                                "out1 out5 in2 in4 "},
+                               {[&] {
+                                  move({{0, {0, 0, 70}}, {1, {0, 0, 1}}});
+                                },
+                                "out0 in1 "},
+                               {[&] {
+                                  move({{2, {80, 0, 0}}, {3, {0, 0, 90}}, {4, {0, 0, 99}}});
+                                },
+                                "out2 out3 out4 "},
+                               {[] {}, ""}};
+  for (const TriggerStep& step : steps) {
+    step.Change();
+    world.RunFrames(3);
+    EXPECT_EQ(std::exchange(listener.Story, ""), step.Heard) << "step " << &step - steps;
+  }
 }
 
 TEST(Physics, ABodyGlidesUntilAWallStopsIt) {

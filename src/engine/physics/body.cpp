@@ -12,12 +12,12 @@ constexpr float ThinnestHalfExtent = 0.05f;
 
 void Body::FollowObject(uint64_t driversVersion) {
   const Object& object = _collider.GetObject();
-  const Ref<Rigidbody> driver = FindDriver(driversVersion);
+  Rigidbody* const driver = FindDriver(driversVersion);
   // A driven body moves at the steps and is shown in between, which is no change of the game's: while the
   // source stays the same, so does the body, and only a step needs the speed.
   const Source source{object.PoseVersion(), _collider.Center, _collider.Dimensions(), object.Layer(),
                       _collider.IsTrigger};
-  if (_isInWorld && driver == _driver && _followed == source) {
+  if (_isInWorld && driver == _driver.Get() && _followed == source) {
     if (_driver) _body->setLinearVelocity(ToBullet(Flattened(_driver->Velocity)));
     return;
   }
@@ -71,8 +71,8 @@ void Body::Leave() {
   _followed.reset();
 }
 
-Ref<Rigidbody> Body::FindDriver(uint64_t driversVersion) {
-  if (_collider.IsTrigger) return {};
+Rigidbody* Body::FindDriver(uint64_t driversVersion) {
+  if (_collider.IsTrigger) return nullptr;
   const Object& object = _collider.GetObject();
   if (_kinVersion != driversVersion) {
     _kinVersion = driversVersion;
@@ -83,11 +83,11 @@ Ref<Rigidbody> Body::FindDriver(uint64_t driversVersion) {
         _colliders.push_back(collider);
     }
   }
-  if (!_rigidbody || !_rigidbody->IsRunning()) return {};
+  if (!_rigidbody || !_rigidbody->IsRunning()) return nullptr;
   for (const Ref<const Collider>& collider : _colliders) {
-    if (collider && !collider->IsTrigger) return collider.Get() == &_collider ? _rigidbody : nullptr;
+    if (collider && !collider->IsTrigger) return collider.Get() == &_collider ? _rigidbody.Get() : nullptr;
   }
-  return {};
+  return nullptr;
 }
 
 void Body::Enter(const Form& form) {

@@ -63,7 +63,8 @@ class Body {
     bool operator==(const Source&) const = default;
   };
 
-  Ref<Rigidbody> FindDriver(uint64_t driversVersion);
+  // Found without taking a Ref, which most calls would only drop again.
+  Rigidbody* FindDriver(uint64_t driversVersion);
   void Enter(const Form& form);
   void NoticeLeap();
 

@@ -32,11 +32,20 @@ struct Dispatcher : btCollisionDispatcher {
 
 // A pair with a trigger only tells whether the two overlap. Where neither has moved or come in since the last
 // step, testing their shapes again would only find the same contact points, so those are kept as they are.
+// Where one has moved, only the points that its shapes touch at this step count. Bullet keeps an earlier
+// step's point while the bodies have not drifted apart across its normal, and a body that went on straight
+// through the trigger would seem to lie ever deeper in it, until the pair itself was let go of.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const Body& first = Body::Of(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
   const Body& second = Body::Of(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
   const bool isTrigger = first.IsTrigger() || second.IsTrigger();
-  if (pair.m_algorithm && isTrigger && first.IsStill() && second.IsStill()) return;
+  if (pair.m_algorithm && isTrigger) {
+    if (first.IsStill() && second.IsStill()) return;
+    static btManifoldArray manifolds;  // Kept, so that a step takes no memory for it.
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+  }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -209,12 +218,8 @@ void Simulation::FixedStep() {
   for (const auto& body : _bodies) body->AfterStep();
 
   GatherContacts();
-  for (const Contact& contact : _formerContacts) {
-    if (!std::binary_search(_contacts.begin(), _contacts.end(), contact)) Report(contact, false);
-  }
-  for (const Contact& contact : _contacts) {
-    if (!std::binary_search(_formerContacts.begin(), _formerContacts.end(), contact)) Report(contact, true);
-  }
+  ReportMissing(_formerContacts, _contacts, false);
+  ReportMissing(_contacts, _formerContacts, true);
 }
 
 void Simulation::Update() {
@@ -223,27 +228,46 @@ void Simulation::Update() {
 
 void Simulation::FollowObjects(LayerMask layers) {
   for (const auto& body : _bodies) {
-    if (body->MayBeAsked(layers)) body->FollowObject(_driversVersion);
+    if (layers == AllLayers || body->MayBeAsked(layers)) body->FollowObject(_driversVersion);
   }
 }
 
+// The pairs are put in order before their contacts are made, so that each contact is made once and in its
+// place. The order is the one that sorting the contacts themselves would give: the same comparisons.
 void Simulation::GatherContacts() {
   _formerContacts.swap(_contacts);
   _contacts.clear();
+  _touching.clear();
   for (int i = 0; i < _bullet->Pairs.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *_bullet->Pairs.getManifoldByIndexInternal(i);
     const Body &first = Body::Of(manifold.getBody0()), &second = Body::Of(manifold.getBody1());
     const bool isTrigger = first.IsTrigger() || second.IsTrigger();
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
-      const btManifoldPoint& point = manifold.getContactPoint(p);
-      if (point.getDistance() > (isTrigger ? 0 : TouchingGap)) continue;
-      _contacts.push_back({std::minmax({first.Serial(), second.Serial()}), first.GetCollider(),
-                           second.GetCollider(), FromBullet(point.getPositionWorldOnB()),
-                           FromBullet(point.m_normalWorldOnB), isTrigger});
+      if (manifold.getContactPoint(p).getDistance() > (isTrigger ? 0 : TouchingGap)) continue;
+      _touching.push_back({std::minmax({first.Serial(), second.Serial()}), &manifold, p});
       break;
     }
   }
-  std::sort(_contacts.begin(), _contacts.end());
+  std::sort(_touching.begin(), _touching.end());
+  for (const Touching& touching : _touching) {
+    const btPersistentManifold& manifold = *touching.Manifold;
+    const Body &first = Body::Of(manifold.getBody0()), &second = Body::Of(manifold.getBody1());
+    const btManifoldPoint& point = manifold.getContactPoint(touching.Point);
+    _contacts.push_back({touching.Serials, first.GetCollider(), second.GetCollider(),
+                         FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
+                         first.IsTrigger() || second.IsTrigger()});
+  }
+}
+
+// Both lists are sorted, so one walk through the two finds them all. A handler may blank contacts, but no
+// contact comes or goes while they are reported.
+void Simulation::ReportMissing(const std::vector<Contact>& contacts, const std::vector<Contact>& others,
+                               bool isEntry) const {
+  auto other = others.begin();
+  for (const Contact& contact : contacts) {
+    while (other != others.end() && *other < contact) ++other;
+    if (other == others.end() || contact < *other) Report(contact, isEntry);
+  }
 }
 
 // A handler may switch either collider off. Both still hear of a contact that one of them has heard of.

@@ -6,6 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/system.h"
 
+class btPersistentManifold;
+
 namespace Engine {
 
 class Body;
@@ -36,6 +38,14 @@ class Simulation : public System {
 
     bool operator<(const Contact& other) const { return Serials < other.Serials; }
   };
+  // A pair found touching at a step, and the first of its points that does.
+  struct Touching {
+    std::pair<uint64_t, uint64_t> Serials;
+    const btPersistentManifold* Manifold;
+    int Point;
+
+    bool operator<(const Touching& other) const { return Serials < other.Serials; }
+  };
 
   Order GetOrder() const override { return Order::Physics; }
   void BeginFrame() override;
@@ -45,6 +55,9 @@ class Simulation : public System {
   // Those that a query of other layers could not find may wait for the next step or query.
   void FollowObjects(LayerMask layers = AllLayers);
   void GatherContacts();
+  // Reports each of the contacts that the others lack, in order.
+  void ReportMissing(const std::vector<Contact>& contacts, const std::vector<Contact>& others,
+                     bool isEntry) const;
   void Report(const Contact& contact, bool isEntry) const;
 
   std::unique_ptr<Bullet> _bullet;
@@ -52,6 +65,7 @@ class Simulation : public System {
   // Of colliders switched off, which are often switched on again: a reused cannon ball, a hidden effect.
   std::vector<std::unique_ptr<Body>> _resting;
   std::vector<Contact> _contacts, _formerContacts;
+  std::vector<Touching> _touching;
   uint64_t _nextSerial = 0, _driversVersion = 0;
   float _secondsSinceStep = 0;
 };
