@@ -30,11 +30,12 @@ const SLOWDOWN = 4;
 // the third, which one stray pause of the browser's no longer moves.
 const MEASURED_FRAMES = 1200;
 // A sea battle's slowest frames are those in which something happens: a volley, a ball that lands, a hit.
-// They are few, and which of them the twelfth-worst frame falls on moves the 99th percentile: drawn again and
-// again from the frames of one run, that of 1280 frames spread over 15% (5th to 95th), that of 2560 over 10%.
+// They are few, and which of them the twelfth-worst frame falls on moves the 99th percentile. Drawn again and
+// again from the frames of one idle run, the 99th percentile of 1200 of them spread over 15 to 17% (5th to
+// 95th), and of 2400 over 11%. Here it is the 24th-worst.
 const SEA_BATTLE_FRAMES = 2 * MEASURED_FRAMES;
 // Drawing is done in software here, which on a busy machine gives only a few frames a second.
-const MEASURING_MILLISECONDS = 1_200_000;
+const MEASURING_MILLISECONDS_A_FRAME = 1000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
 const SCENES = ["hub", "tutorial", "map", "saga", "land_battle", "sea_battle"];
 const SEED = 1;
@@ -141,7 +142,7 @@ async function measureFrames(phone, cdp, scene, { play, count = MEASURED_FRAMES 
     while (play && isMeasuring) await play();
   })();
   await phone.page.waitForFunction((count) => window.frameMilliseconds.length >= count, count, {
-    timeout: MEASURING_MILLISECONDS,
+    timeout: count * MEASURING_MILLISECONDS_A_FRAME,
   });
   isMeasuring = false;
   await playing;

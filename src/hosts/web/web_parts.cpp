@@ -24,8 +24,8 @@ EM_JS(int, HasPageNewSize, (), { return Module.page.screen.fit(); });
 EM_JS(int, IsPageTyping, (), { return Module.page.input.isTyping; });
 
 // The oldest of what the player did on the page that the program has not taken, or -1 once there is none:
-// its kind, with its pointer, its place and its wheel written to `details`. A key or typed text leaves its
-// text in Module.takenText, and says so in `hasText`.
+// its kind, with its pointer, its place and its wheel written to `details`. Its text, which only a key and
+// typed text have, is left in Module.takenText, and `hasText` says whether there is any.
 EM_JS(int, TakePageInput, (float* details, int* hasText), {
   const event = Module.page.input.take();
   if (!event) return -1;
