@@ -29,11 +29,11 @@ const SLOWDOWN = 4;
 // At 60 a second, twenty seconds of each scene: the 99th percentile is then the twelfth-worst frame and not
 // the third, which one stray pause of the browser's no longer moves.
 const MEASURED_FRAMES = 1200;
-// A sea battle's slowest frames are those in which something happens: a volley, a ball that lands, a hit.
-// They are few, and which of them the twelfth-worst frame falls on moves the 99th percentile. Drawn again and
-// again from the frames of one idle run, the 99th percentile of 1200 of them spread over 15 to 17% (5th to
-// 95th), and of 2400 over 11%. Here it is the 24th-worst.
-const SEA_BATTLE_FRAMES = 2 * MEASURED_FRAMES;
+// A battle's slowest frames are those in which something happens: in a sea battle a volley, a ball that
+// lands, a hit. They are few, and which of them the twelfth-worst frame falls on moves the 99th percentile.
+// Drawn again and again from the frames of one idle run of the sea battle, the 99th percentile of 1200 of
+// them spread over 15 to 17% (5th to 95th), and of 2400 over 11%. Here it is the 24th-worst.
+const BATTLE_FRAMES = 2 * MEASURED_FRAMES;
 // Drawing is done in software here, which on a busy machine gives only a few frames a second.
 const MEASURING_MILLISECONDS_A_FRAME = 1000;
 const PROFILE_SAMPLE_MICROSECONDS = 100;
@@ -222,7 +222,7 @@ async function visitEveryScene(phone) {
     await phone.tap('"Launch"');
     await phone.expectScene(5);
     await phone.frames(30);
-    frames.land_battle = await measureFrames(phone, cdp, "land_battle");
+    frames.land_battle = await measureFrames(phone, cdp, "land_battle", { count: BATTLE_FRAMES });
     if (frames[chosenScene]) return frames;
     await phone.tap("@CompleteMissionButton");
     await phone.tap("@ReturnButton");
@@ -233,7 +233,7 @@ async function visitEveryScene(phone) {
   await phone.frames(30);
   frames.sea_battle = await measureFrames(phone, cdp, "sea_battle", {
     play: () => fireVolley(phone),
-    count: SEA_BATTLE_FRAMES,
+    count: BATTLE_FRAMES,
   });
   if (frames.sea_battle) console.log(`    ${volleys} volleys in ${battles} battles`);
   return frames;
