@@ -60,6 +60,33 @@ test("the keyboard leaves the picture where it is, and a new size follows once i
   assert.equal((await place()).height, 700);
 });
 
+// The keys reach the game through the page's queue, as the touches do: in the demo they steer the ship.
+test("a key held down at a computer's keyboard sails the demo's ship on the map", async (t) => {
+  const phone = await Phone.open(t);
+  await phone.launch("demo&seed=1");
+  await phone.tap("@AllowButton");
+  await phone.tap("@PlayButton");
+  await phone.expectScene(1);
+  await phone.setSailOnFoot();
+  await phone.tap('"Got it!"');
+  await phone.expectScene(6);
+  await phone.sailTheTutorial();
+  await phone.setSailOnFoot();
+  await phone.tap('"Got it!"');
+  await phone.expectScene(2);
+  await phone.frames(60);
+  const where = () => phone.page.evaluate(() => brinehold.shipLocation());
+  const moored = await where();
+
+  await phone.page.keyboard.down("d");
+  await phone.frames(120);
+  await phone.page.keyboard.up("d");
+  await phone.frames(60);
+  const sailed = await where();
+  assert.ok(sailed.longitude - moored.longitude > 1e-3, `east from ${moored.longitude} to ${sailed.longitude}`);
+  assert.ok(Math.abs(sailed.latitude - moored.latitude) < 1e-4, `from ${moored.latitude} to ${sailed.latitude}`);
+});
+
 test("draws again after the GL context was lost", async (t) => {
   const phone = await Phone.open(t);
   await phone.launch();
